@@ -1,0 +1,20 @@
+// One motion step of the falling piece against the contact maps, and settling it into the well.
+#pragma once
+
+#include "game_state.h"
+
+namespace vardolin {
+
+// The game loop's own step may settle the piece; a trial step made while settling only starts
+// the rest timer, so a piece is never written into the well twice.
+enum class StepKind { Pass, Trial };
+
+// x, y, vx and vy are read through the references at each use, and the results are written to
+// the state's PieceX, PieceY, SpeedX and SpeedY; the game loop passes those very variables.
+void MoveStep(GameState& g, int32_t shape, const float& x, const float& y, const float& vx,
+              const float& vy, StepKind kind = StepKind::Pass);
+
+// Snaps the piece to a cell, writes it into the well and raises Landed.
+void SettlePiece(GameState& g, int32_t shape, float x, float y);
+
+}  // namespace vardolin

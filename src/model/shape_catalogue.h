@@ -1,0 +1,55 @@
+// The shape catalogue "Pieces.dat": its reader, its convention check, and the draw of a random shape.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <stdexcept>
+#include <string>
+
+#include "game_state.h"
+
+namespace vardolin {
+
+// A catalogue that cannot be used; the message names the file, the record and item where known,
+// and the fault.
+class CatalogueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Sizes of the surfaces that the derived fields are worked out from.
+struct SurfaceSizes {
+    int playfieldWidth = 244;
+    int previewWidth = 110;
+    int previewHeight = 64;
+};
+
+// The sprite sheet's drawing area and the scratch region that no sprite may use.
+constexpr int kSheetWidth = 556;
+constexpr int kSheetHeight = 396;
+constexpr int kSaveAreaX = 408;
+constexpr int kSaveAreaY = 240;
+constexpr int kSaveAreaWidth = kSheetWidth - kSaveAreaX;    // 148
+constexpr int kSaveAreaHeight = kSheetHeight - kSaveAreaY;  // 156
+
+// Reads 19 records into shapes[1..19] and works out each record's derived fields right after
+// its last item. Stops with CatalogueError on a file that ends early, an item that is not an
+// integer, or a list too long for its record. fileName only labels the messages.
+void ReadShapes(std::istream& in, ShapeTable& shapes, const std::string& fileName,
+                SurfaceSizes sizes = {});
+
+// Refuses a catalogue whose records would take the game outside its tables or its sprite sheet.
+void CheckShapes(const ShapeTable& shapes, const std::string& fileName);
+
+// Reads and checks "Pieces.dat" from the given directory (the program's own).
+void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory,
+                SurfaceSizes sizes = {});
+
+// A shape index in 1..19, uniformly.
+int32_t RandomShape(std::mt19937& random);
+
+// The shape index that one 32-bit draw of the generator gives: its top 24 bits make a value r in
+// [0, 1), and the index is 1 + Int(r x 19).
+int32_t ShapeFromDraw(uint32_t draw);
+
+}  // namespace vardolin
