@@ -1,0 +1,1 @@
+# The drawing layer: surfaces, block transfers and playfield drawing (Qt Gui only).

@@ -1,0 +1,1 @@
+# The game's pictures, made by a generator from the catalogue.
