@@ -13,7 +13,9 @@ void ResetBoard(GameState& g) {
 
 namespace {
 
-bool InColumns(int b) { return b > 0 && b < 11; }
+bool InColumns(int b) {
+    return b > 0 && b < 11;
+}
 
 void MarkFromBottomContacts(GameState& g, const PieceShape& s, int j, int i) {
     if (j == 0 || j == 11) return;  // the walls never hold a piece up

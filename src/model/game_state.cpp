@@ -14,7 +14,9 @@ double SteadySeconds() {
     return 1.0 + std::chrono::duration<double>(Clock::now() - epoch).count();
 }
 
-float ClampSpeed(double speed) { return Store(std::clamp(speed, -kSpeedLimit, kSpeedLimit)); }
+float ClampSpeed(double speed) {
+    return Store(std::clamp(speed, -kSpeedLimit, kSpeedLimit));
+}
 
 void AddScore(int32_t& score, double points) {
     constexpr double kMax = std::numeric_limits<int32_t>::max();

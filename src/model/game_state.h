@@ -127,16 +127,24 @@ struct GameState {
 };
 
 // Int of the game: the floor, as a whole number.
-inline int Int(double v) { return static_cast<int>(std::floor(v)); }
+inline int Int(double v) {
+    return static_cast<int>(std::floor(v));
+}
 
 // A coordinate is aligned when its whole part lies on a grid line.
-inline bool Aligned(double v) { return Int(v) % kCellSize == 0; }
+inline bool Aligned(double v) {
+    return Int(v) % kCellSize == 0;
+}
 
 // Sums and products of reals are formed in double and stored as single.
-inline float Store(double v) { return static_cast<float>(v); }
+inline float Store(double v) {
+    return static_cast<float>(v);
+}
 
 // Real to integer: to nearest, halves to even.
-inline int32_t RoundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+inline int32_t RoundEven(double v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
 
 // No speed may reach a whole cell per pass, or the motion step could skip a row or column.
 constexpr double kSpeedLimit = 12.0;

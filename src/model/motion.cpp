@@ -10,7 +10,9 @@ constexpr double kRestSeconds = 0.5;
 constexpr float kReleasePush = 1.0f;
 const float kReleaseSpeed = Store(0.1);
 
-bool Set(Cell entry) { return entry == kMarked; }
+bool Set(Cell entry) {
+    return entry == kMarked;
+}
 
 // Reads the clock; true once the piece has rested for more than half a second.
 bool RestedLongEnough(const GameState& g) {

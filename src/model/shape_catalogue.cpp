@@ -26,7 +26,7 @@ std::string Trim(std::string_view s) {
 // Hands out the catalogue's items one by one: items are separated by commas or line breaks, and
 // spaces around an item do not count. A blank line holds no item.
 class ItemReader {
-public:
+  public:
     ItemReader(std::istream& in, std::string fileName) : fileName_(std::move(fileName)) {
         text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) Fail("cannot be read");
@@ -52,7 +52,7 @@ public:
         throw CatalogueError(msg.str());
     }
 
-private:
+  private:
     // Finds the next field; false at the end of the text.
     bool NextField(std::string& field) {
         while (pos_ < text_.size()) {
@@ -108,8 +108,8 @@ void ReadPairs(ItemReader& items, int32_t& count, std::array<int32_t, N>& cols,
                std::array<int32_t, N>& rows, const char* what) {
     count = items.Next();
     if (count > int32_t(N) - 1)
-        items.Fail(std::string("a ") + what + " count of " + std::to_string(count) +
-                   " is above " + std::to_string(N - 1));
+        items.Fail(std::string("a ") + what + " count of " + std::to_string(count) + " is above " +
+                   std::to_string(N - 1));
     for (int k = 1; k <= count; ++k) {
         cols[k] = items.Next();
         rows[k] = items.Next();
@@ -117,7 +117,9 @@ void ReadPairs(ItemReader& items, int32_t& count, std::array<int32_t, N>& cols,
 }
 
 // Half of a difference, rounded to nearest with halves to even.
-int32_t HalfOf(double difference) { return RoundEven(difference / 2.0); }
+int32_t HalfOf(double difference) {
+    return RoundEven(difference / 2.0);
+}
 
 void ReadRecord(ItemReader& items, ShapeTable& shapes, int i, SurfaceSizes sizes) {
     PieceShape& s = shapes[i];
@@ -180,13 +182,12 @@ ImpliedContacts Implied(const CellSet& cells) {
     };
     keepOuter(out.down, [](auto a, auto b) { return a.first == b.first && a.second > b.second; });
     keepOuter(out.left, [](auto a, auto b) { return a.second == b.second && a.first < b.first; });
-    keepOuter(out.right,
-              [](auto a, auto b) { return a.second == b.second && a.first > b.first; });
+    keepOuter(out.right, [](auto a, auto b) { return a.second == b.second && a.first > b.first; });
     return out;
 }
 
 class RecordCheck {
-public:
+  public:
     RecordCheck(const std::string& fileName, int record) : fileName_(fileName), record_(record) {}
 
     void Require(bool ok, const std::string& fault) const {
@@ -194,20 +195,22 @@ public:
             throw CatalogueError(fileName_ + ": record " + std::to_string(record_) + ": " + fault);
     }
 
-private:
+  private:
     const std::string& fileName_;
     int record_;
 };
 
-bool IndexOk(int32_t index) { return index >= 1 && index <= kShapeCount; }
+bool IndexOk(int32_t index) {
+    return index >= 1 && index <= kShapeCount;
+}
 
 void CheckSize(const RecordCheck& check, const PieceShape& s) {
-    check.Require(s.Width > 0 && s.Width % kCellSize == 0 && s.Width <= kSaveAreaWidth,
-                  "width " + std::to_string(s.Width) +
-                      " is not a whole number of cells from 24 to 148");
-    check.Require(s.Height > 0 && s.Height % kCellSize == 0 && s.Height <= kSaveAreaHeight,
-                  "height " + std::to_string(s.Height) +
-                      " is not a whole number of cells from 24 to 156");
+    check.Require(
+        s.Width > 0 && s.Width % kCellSize == 0 && s.Width <= kSaveAreaWidth,
+        "width " + std::to_string(s.Width) + " is not a whole number of cells from 24 to 148");
+    check.Require(
+        s.Height > 0 && s.Height % kCellSize == 0 && s.Height <= kSaveAreaHeight,
+        "height " + std::to_string(s.Height) + " is not a whole number of cells from 24 to 156");
 }
 
 void CheckCells(const RecordCheck& check, const PieceShape& s) {
@@ -300,6 +303,8 @@ int32_t ShapeFromDraw(uint32_t draw) {
     return 1 + Int(double(r) * kShapeCount);
 }
 
-int32_t RandomShape(std::mt19937& random) { return ShapeFromDraw(uint32_t(random())); }
+int32_t RandomShape(std::mt19937& random) {
+    return ShapeFromDraw(uint32_t(random()));
+}
 
 }  // namespace vardolin

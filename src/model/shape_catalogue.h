@@ -1,4 +1,5 @@
-// The shape catalogue "Pieces.dat": its reader, its convention check, and the draw of a random shape.
+// The shape catalogue "Pieces.dat": its reader, its convention check, and the draw of a random
+// shape.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace vardolin {
 // A catalogue that cannot be used; the message names the file, the record and item where known,
 // and the fault.
 class CatalogueError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
