@@ -1,0 +1,17 @@
+// The texts of the score, level and clock labels.
+#pragma once
+
+#include <string>
+
+namespace vardolin {
+
+// The score zero-padded to 7 digits; of a longer score only its last 7 digits.
+std::string ScoreText(int score);
+
+// The level's plain decimal digits.
+std::string LevelText(int level);
+
+// The clock one second on: "mm:ss", seconds 00..59, minutes keeping only their last 2 digits.
+std::string NextClockText(const std::string& clock);
+
+}  // namespace vardolin
