@@ -1,0 +1,72 @@
+// Timing of the drawing that every game pass and every removed row costs.
+#include <benchmark/benchmark.h>
+
+#include "model/shape_catalogue.h"
+#include "ui/bitblt.h"
+#include "ui/playfield_drawing.h"
+
+namespace vardolin {
+namespace {
+
+// The shipped shape with the largest box: the most pixels per block transfer.
+int LargestShape(const GameState& g) {
+    int largest = 1;
+    for (int i = 2; i <= kShapeCount; ++i) {
+        const PieceShape& s = g.Shapes[i];
+        const PieceShape& l = g.Shapes[largest];
+        if (s.Width * s.Height > l.Width * l.Height) largest = i;
+    }
+    return largest;
+}
+
+// One game pass of drawing: the largest piece moves between two corners, so every call puts
+// back, saves, masks, paints and refreshes.
+void BM_DrawPieceLargestShape(benchmark::State& state) {
+    GameState g;
+    LoadShapes(g.Shapes, VARDOLIN_DATA_DIR);
+    Surfaces s;
+    s.BMP.Box(0, 0, kSaveAreaX, kSaveAreaY, qRgb(90, 140, 200));
+    DrawGrid(s.Picture1);
+    s.Picture1.SetRefreshListener([] {});
+    const int shape = LargestShape(g);
+    state.SetLabel(std::to_string(g.Shapes[shape].Width) + "x" +
+                   std::to_string(g.Shapes[shape].Height));
+    int x = 96, y = 200, lastX = 96, lastY = 200;
+    for (auto _ : state) {
+        DrawPiece(g, s, shape, shape, x, y, lastX, lastY);
+        lastX = x;
+        lastY = y;
+        x = x == 96 ? 101 : 96;
+        y = y == 200 ? 207 : 200;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawPieceLargestShape);
+
+// The copy that moves the picture above a removed bottom row down one cell.
+void BM_RowCollapseCopy(benchmark::State& state) {
+    Surfaces s;
+    DrawGrid(s.Picture1);
+    for (auto _ : state) {
+        BitBlt(s.Picture1, 0, 24, 244, 384, s.Picture1, 0, 0, RasterOp::SrcCopy);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RowCollapseCopy);
+
+// A whole removed row: the copy and the top row's grid.
+void BM_CollapseRowImage(benchmark::State& state) {
+    Surfaces s;
+    DrawGrid(s.Picture1);
+    s.Picture1.SetRefreshListener([] {});
+    for (auto _ : state) {
+        CollapseRowImage(s.Picture1, kWellRows);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CollapseRowImage);
+
+}  // namespace
+}  // namespace vardolin
+
+BENCHMARK_MAIN();

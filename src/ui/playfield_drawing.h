@@ -1,0 +1,44 @@
+// Drawing the playfield: its grid, the falling piece over a saved background, the next-piece
+// preview, the picture of a removed row and the game-over banner.
+#pragma once
+
+#include "model/game_state.h"
+#include "surface.h"
+
+namespace vardolin {
+
+// The game's four picture surfaces at their outer sizes. Picture1 is the playfield (drawing
+// area 240 x 410), Picture2 the preview (106 x 60), BMP the hidden sprite sheet with its
+// SaveArea (556 x 396) and Picture3 the hidden game-over banner (250 x 60).
+struct Surfaces {
+    Surface Picture1{244, 414};
+    Surface Picture2{110, 64};
+    Surface BMP{560, 400};
+    Surface Picture3{254, 64};
+};
+
+constexpr QRgb kGridLineColour = qRgb(64, 64, 64);
+constexpr QRgb kGridPointColour = qRgb(96, 96, 96);
+
+// Draws the empty well's grid over whatever Picture1 holds.
+void DrawGrid(Surface& picture1);
+
+// Puts back the background under lastShape at (lastX, lastY) when BackSaved, saves the
+// background under shape at (x, y) in SaveArea, and draws shape there through its mask.
+void DrawPiece(GameState& g, Surfaces& s, int lastShape, int shape, int x, int y, int lastX,
+               int lastY);
+
+// Draws the upcoming shape and blanks the preview.
+void PickNextShape(GameState& g, Surface& picture2);
+
+// Shows NextShape's image in the preview.
+void ShowNextShape(const GameState& g, Surfaces& s);
+
+// Takes board row `row` (1..17) out of the picture: everything above moves down one cell and
+// the top row becomes an empty row of grid.
+void CollapseRowImage(Surface& picture1, int row);
+
+// Lays the banner over the middle of the playfield and darkens the whole of it.
+void ShowGameOver(Surfaces& s);
+
+}  // namespace vardolin
