@@ -1,0 +1,28 @@
+// The set of picture files the game ships, and writing them all into one directory.
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "model/game_state.h"
+
+namespace vardolin {
+
+struct PictureFile {
+    std::string_view name;
+    std::function<QImage(const ShapeTable&)> draw;
+};
+
+// Every picture beside the game's program, under the name the game looks for.
+const std::array<PictureFile, 5>& PictureFiles();
+
+// Draws every picture from the catalogue and saves it into directory: the sheet, the banner and
+// the background as 24-bit BMP files, the icons as PNG. Throws std::runtime_error when a file
+// cannot be written.
+void WritePictures(const ShapeTable& shapes, const std::filesystem::path& directory);
+
+}  // namespace vardolin
