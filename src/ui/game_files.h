@@ -1,0 +1,49 @@
+// Loading the catalogue and the three pictures the game reads at start-up, with a clear message
+// for every file that cannot be used.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "model/game_state.h"
+#include "ui/playfield_drawing.h"
+
+namespace vardolin {
+
+// The smallest game-over banner: the part of "GameOver.bmp" copied onto the playfield.
+constexpr int kBannerWidth = 240;
+constexpr int kBannerHeight = 48;
+
+// Width and height of a BMP file whose header and size hold together; otherwise a message that
+// names the file and the fault.
+struct BmpSize {
+    int width = 0;
+    int height = 0;
+};
+std::optional<BmpSize> CheckBmpFile(const QString& path, QString* error);
+
+// Loads a BMP file of the given directory into a surface, at its top-left corner.
+std::optional<BmpSize> LoadPictureFile(const QString& directory, const char* name, Surface& surface,
+                                       QString* error);
+
+// The sprite sheet must hold every image and mask rectangle of the catalogue.
+bool SheetHoldsSprites(const QString& directory, BmpSize sheet, const ShapeTable& shapes,
+                       QString* error);
+
+// "GameOver.bmp" must hold a whole banner.
+bool BannerBigEnough(const QString& directory, BmpSize banner, QString* error);
+
+// Reads "Pieces.dat" into the table; false with the catalogue's own message on any fault.
+bool LoadCatalogue(const QString& directory, ShapeTable& shapes, QString* error);
+
+// Everything the game reads at start-up, in its order: "form.bmp" into the background,
+// "pieces.bmp" into BMP, "GameOver.bmp" into Picture3, then "Pieces.dat" into the shape table,
+// and finally the checks that the pictures hold what the catalogue needs. False with a message
+// naming the file and the fault; nothing is kept half-loaded that the caller would use.
+bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictures,
+                   QImage& background, QString* error);
+
+// The path of a file in the given directory.
+QString FileIn(const QString& directory, const char* name);
+
+}  // namespace vardolin

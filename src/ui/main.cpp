@@ -1,0 +1,63 @@
+// Starts Vardolin: reads the command line, loads the game's files and opens its window.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "ui/command_line.h"
+#include "ui/game_files.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// A start-up failure goes to standard error and, where someone can see it, to a message box.
+void ReportStartUpError(const QString& message) {
+    std::fprintf(stderr, "vardolin: %s\n", qPrintable(message));
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "offscreen" && platform != "minimal")
+        QMessageBox::critical(nullptr, "Vardolin", message);
+}
+
+QIcon GameIcon(const QString& directory) {
+    QIcon icon;
+    icon.addFile(vardolin::FileIn(directory, "vardolin.png"), QSize(32, 32));
+    icon.addFile(vardolin::FileIn(directory, "vardolin-16.png"), QSize(16, 16));
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const vardolin::CommandLine line = vardolin::ParseCommandLine({argv, argv + argc});
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "vardolin: %s\n\n%s", line.error.c_str(), vardolin::Usage().c_str());
+        return 2;
+    }
+    if (line.help || line.version) {
+        std::fputs((line.help ? vardolin::Usage() : vardolin::VersionText()).c_str(), stdout);
+        return 0;
+    }
+
+    // The game's pictures are drawn pixel for pixel; on a scaled screen they grow by whole steps.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Vardolin");
+    QApplication::setApplicationVersion("1.0.0");
+    // Where the window's fonts are not installed, faces of the same measure stand in.
+    QFont::insertSubstitution("Tahoma", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    const QString directory = QCoreApplication::applicationDirPath();
+
+    vardolin::MainWindow window(line.window);
+    QString error;
+    if (!window.StartUp(directory, &error)) {
+        ReportStartUpError(error);
+        return 1;
+    }
+    window.setWindowIcon(GameIcon(directory));
+    window.show();
+    window.activateWindow();
+    return app.exec();
+}

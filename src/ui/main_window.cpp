@@ -1,0 +1,268 @@
+// The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
+// the clock and the About box, and the game loop's way to the screen.
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <cmath>
+
+#include "control/game_loop.h"
+#include "control/labels.h"
+#include "control/player_input.h"
+#include "ui/game_files.h"
+#include "ui/key_codes.h"
+
+namespace vardolin {
+
+namespace {
+
+constexpr int kClientWidth = 443;
+constexpr int kClientHeight = 481;
+
+// The window's background picture, drawn unscaled from the top-left corner over black.
+class Background : public QWidget {
+  public:
+    Background(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(QPoint(0, 0), picture_.size()), picture_);
+    }
+
+  private:
+    const QImage& picture_;
+};
+
+QFont PixelFont(const char* family, int pixels, bool bold = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    return font;
+}
+
+// Labels draw only their text over the background.
+QLabel* MakeLabel(QWidget* parent, const char* text, QRect geometry, const QFont& font,
+                  QColor colour, Qt::Alignment align) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignVCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+QString ButtonStyle(QColor face, QColor text) {
+    return QString(
+               "QPushButton { background: %1; color: %2; border: 2px outset %3; padding: 0; }"
+               "QPushButton:checked, QPushButton:pressed { border-style: inset; background: %4; }"
+               "QPushButton:disabled { color: %5; }"
+               "QPushButton:focus { outline: none; }")
+        .arg(face.name(), text.name(), face.lighter(140).name(), face.darker(115).name(),
+             face.lighter(160).name());
+}
+
+uint32_t SeedFromClock() {
+    return uint32_t(QDateTime::currentMSecsSinceEpoch());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(WindowOptions options) : options_(options) {
+    setWindowTitle("Vardolin - by the Vardolin developers");
+    // A fixed frame: no resizing, no minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* client = new Background(background_, this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    CreateControls(client);
+    CreateMenu();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(183, 71);
+
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, [this] { ClockTick(); });
+    timer1_.start();
+}
+
+void MainWindow::CreateControls(QWidget* client) {
+    picture1_ = new PictureBox(pictures_.Picture1, client);
+    picture1_->setGeometry(10, 52, 244, 414);
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+    picture1_->onKeyPress = [this](int qtKey) { KeyDown(g_, GameKeyCode(qtKey)); };
+    picture1_->onKeyRelease = [this] { KeyUp(g_); };
+    picture2_ = new PictureBox(pictures_.Picture2, client);
+    picture2_->setGeometry(321, 35, 110, 64);
+    picture2_->setFocusPolicy(Qt::NoFocus);
+
+    const QColor highlightText = palette().color(QPalette::HighlightedText);
+    const QColor menuText = palette().color(QPalette::ButtonText);
+    const QFont tahoma = PixelFont("Tahoma", 11);
+    const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText);
+    check1_ = new QPushButton("Show Next Piece", client);
+    check1_->setGeometry(329, 8, 96, 24);
+    check2_ = new QPushButton("Pause", client);
+    check2_->setGeometry(264, 147, 96, 24);
+    for (QPushButton* toggle : {check1_, check2_}) {
+        toggle->setCheckable(true);
+        toggle->setFont(tahoma);
+        toggle->setStyleSheet(redToggle);
+        // A click on a toggle hands the keys straight back to the playfield.
+        connect(toggle, &QPushButton::clicked, this, [this] { FocusPlayfield(); });
+    }
+    command1_ = new QPushButton("Exit", client);
+    command1_->setGeometry(285, 400, 64, 17);
+    command1_->setFont(tahoma);
+    command1_->setStyleSheet(ButtonStyle(QColor(255, 255, 0), menuText));
+    connect(command1_, &QPushButton::clicked, this, [this] { close(); });
+
+    label1_ = MakeLabel(client, "0000000", {293, 110, 61, 17}, PixelFont("Courier New", 13),
+                        menuText, Qt::AlignLeft);
+    label2_ = MakeLabel(client, "00:00", {270, 190, 37, 15}, PixelFont("Courier New", 12),
+                        highlightText, Qt::AlignLeft);
+    label3_ = MakeLabel(client, "1", {369, 185, 14, 22}, PixelFont("Tahoma", 13, true),
+                        highlightText, Qt::AlignHCenter);
+    label4_ = MakeLabel(client, "Level", {334, 187, 25, 13}, tahoma, highlightText, Qt::AlignLeft);
+
+    setTabOrder(picture1_, check1_);
+    setTabOrder(check1_, command1_);
+    setTabOrder(command1_, check2_);
+}
+
+void MainWindow::CreateMenu() {
+    QMenu* game = menuBar()->addMenu("&Game");
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"&About", [this] { AboutCommand(); }},
+        {"&Start", [this] { StartCommand(); }},
+        {"Skip &Level", [this] { SkipLevelCommand(); }},
+        {"&Pause", [this] { PauseMenuCommand(); }},
+        {"E&xit", [this] { ExitCommand(); }},
+    };
+    for (const auto& [caption, command] : items) {
+        QAction* action = game->addAction(QString::fromLatin1(caption));
+        connect(action, &QAction::triggered, this, command);
+    }
+}
+
+QAction* MainWindow::GameAction(const QString& name) const {
+    for (QAction* action : menuBar()->actions().front()->menu()->actions())
+        if (action->text().remove('&') == name) return action;
+    return nullptr;
+}
+
+bool MainWindow::StartUp(const QString& directory, QString* error) {
+    if (!LoadGameFiles(directory, g_.Shapes, pictures_, background_, error)) return false;
+    g_.Random.seed(options_.seed ? *options_.seed : SeedFromClock());
+    vardolin::DrawGrid(pictures_.Picture1);  // the playfield opens with its empty grid
+    check1_->setEnabled(false);
+    check2_->setEnabled(false);
+    check1_->setChecked(true);  // the preview is on unless the player turns it off
+    g_.Playing = false;
+    picture1_->setFocus();
+    if (idleGame_) QTimer::singleShot(0, this, [this] { idleGame_(); });
+    return true;
+}
+
+void MainWindow::StartCommand() {
+    RunGame(g_, *this, options_.passRate);
+}
+
+void MainWindow::AboutCommand() {
+    QMessageBox box(QMessageBox::NoIcon, "Vardolin About",
+                    "Vardolin... a falling-block game designed by the Vardolin developers.",
+                    QMessageBox::Ok, this);
+    // The game stands still while the box is open, and so does its clock.
+    aboutOpen_ = true;
+    box.exec();
+    aboutOpen_ = false;
+}
+
+void MainWindow::SkipLevelCommand() {
+    SkipLevel(g_, *this);
+}
+
+void MainWindow::PauseMenuCommand() {
+    PauseCommand(g_, *this);
+}
+
+void MainWindow::ExitCommand() {
+    g_.Playing = false;
+    close();
+}
+
+void MainWindow::ClockTick() {
+    if (!g_.Playing || PauseDown() || aboutOpen_) return;
+    label2_->setText(QString::fromStdString(NextClockText(label2_->text().toStdString())));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The game loop runs inside a handler: it must see the window go, or passes would go on.
+    closing_ = true;
+    event->accept();
+}
+
+void MainWindow::PumpEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void MainWindow::WaitUntil(double deadline) {
+    for (double now = g_.Clock(); !closing_ && now < deadline; now = g_.Clock()) {
+        wake_.start(int(std::ceil((deadline - now) * 1000.0)));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void MainWindow::WaitForEvent() {
+    if (!closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool MainWindow::PauseDown() const {
+    return check2_->isChecked();
+}
+
+void MainWindow::SetPauseDown(bool down) {
+    check2_->setChecked(down);
+}
+
+bool MainWindow::ShowNextDown() const {
+    return check1_->isChecked();
+}
+
+void MainWindow::EnableToggles() {
+    check1_->setEnabled(true);
+    check2_->setEnabled(true);
+}
+
+void MainWindow::FocusPlayfield() {
+    picture1_->setFocus();
+}
+
+void MainWindow::SetScoreText(const std::string& text) {
+    label1_->setText(QString::fromStdString(text));
+}
+
+void MainWindow::SetClockText(const std::string& text) {
+    label2_->setText(QString::fromStdString(text));
+}
+
+void MainWindow::SetLevelText(const std::string& text) {
+    label3_->setText(QString::fromStdString(text));
+}
+
+}  // namespace vardolin

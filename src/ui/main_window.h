@@ -1,0 +1,96 @@
+// The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
+// the clock and the About box, and the game loop's way to the screen.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "model/game_state.h"
+#include "ui/picture_box.h"
+#include "ui/surface_window.h"
+
+namespace vardolin {
+
+struct WindowOptions {
+    int passRate = 240;
+    std::optional<uint32_t> seed;  // from the clock when not given
+};
+
+class MainWindow : public QMainWindow, public SurfaceGameWindow {
+  public:
+    explicit MainWindow(WindowOptions options = {});
+
+    // The start-up sequence: the pictures, the seed, the empty grid, the catalogue, the toggles.
+    // False with a message naming the file and the fault; the window must not be shown then.
+    bool StartUp(const QString& directory, QString* error);
+
+    GameState& State() { return g_; }
+
+    // The commands of the Game menu and the buttons.
+    void StartCommand();
+    void AboutCommand();
+    void SkipLevelCommand();
+    void PauseMenuCommand();
+    void ExitCommand();
+    void ClockTick();
+
+    // A game of its own, started whenever none runs, until the window closes: the demo.
+    void SetIdleGame(std::function<void()> idleGame) { idleGame_ = std::move(idleGame); }
+
+    // GameWindow: events and controls.
+    void PumpEvents() override;
+    void WaitUntil(double deadline) override;
+    void WaitForEvent() override;
+    bool Closing() const override { return closing_; }
+    bool PauseDown() const override;
+    void SetPauseDown(bool down) override;
+    bool ShowNextDown() const override;
+    void EnableToggles() override;
+    void FocusPlayfield() override;
+    void SetScoreText(const std::string& text) override;
+    void SetClockText(const std::string& text) override;
+    void SetLevelText(const std::string& text) override;
+
+    // The controls, for tests that drive the window as a player would.
+    PictureBox* Picture1() const { return picture1_; }
+    PictureBox* Picture2() const { return picture2_; }
+    QPushButton* Check1() const { return check1_; }
+    QPushButton* Check2() const { return check2_; }
+    QPushButton* Command1() const { return command1_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label2() const { return label2_; }
+    QLabel* Label3() const { return label3_; }
+    QAction* GameAction(const QString& name) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateControls(QWidget* client);
+    void CreateMenu();
+
+    GameState g_;
+    WindowOptions options_;
+    QImage background_;
+    PictureBox* picture1_ = nullptr;
+    PictureBox* picture2_ = nullptr;
+    QPushButton* check1_ = nullptr;
+    QPushButton* check2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QTimer timer1_;
+    QTimer wake_;
+    bool closing_ = false;
+    bool aboutOpen_ = false;
+    std::function<void()> idleGame_;
+};
+
+}  // namespace vardolin

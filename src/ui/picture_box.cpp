@@ -1,0 +1,82 @@
+// A picture box on the window: shows a surface inside a 2-px sunken border, repaints at most once
+// per display frame, and hands its keys to whoever listens.
+#include "picture_box.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace vardolin {
+
+namespace {
+
+// Passes run faster than any screen shows them; one repaint per frame of a 60 Hz display is
+// all that can be seen.
+constexpr int kFrameMs = 16;
+
+void SunkenBorder(QPainter& p, int w, int h) {
+    p.setPen(QColor(128, 128, 128));  // outer shadow, top and left
+    p.drawLine(0, 0, w - 2, 0);
+    p.drawLine(0, 0, 0, h - 2);
+    p.setPen(QColor(255, 255, 255));  // outer light, bottom and right
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+    p.setPen(QColor(64, 64, 64));  // inner shadow
+    p.drawLine(1, 1, w - 3, 1);
+    p.drawLine(1, 1, 1, h - 3);
+    p.setPen(QColor(212, 208, 200));  // inner light
+    p.drawLine(1, h - 2, w - 2, h - 2);
+    p.drawLine(w - 2, 1, w - 2, h - 2);
+}
+
+}  // namespace
+
+PictureBox::PictureBox(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+    surface_.SetRefreshListener([this] { SurfaceChanged(); });
+    sinceRepaint_.start();
+}
+
+void PictureBox::SurfaceChanged() {
+    if (frame_.isActive()) return;  // a repaint is already on its way
+    const qint64 elapsed = sinceRepaint_.elapsed();
+    if (elapsed >= kFrameMs) {
+        update();
+    } else {
+        frame_.start(int(kFrameMs - elapsed));
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    sinceRepaint_.restart();
+    QPainter p(this);
+    SunkenBorder(p, width(), height());
+    // Whole pixels only: on a scaled screen the picture grows without being smoothed.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QImage& image = surface_.Image();
+    p.drawImage(QRect(kSurfaceBorder, kSurfaceBorder, image.width(), image.height()), image);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (onKeyPress) {
+        onKeyPress(event->key());
+        event->accept();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent* event) {
+    // Under X11 a held key sends a release before each repeated press; that is no release.
+    if (event->isAutoRepeat()) return;
+    if (onKeyRelease) {
+        onKeyRelease();
+        event->accept();
+    } else {
+        QWidget::keyReleaseEvent(event);
+    }
+}
+
+}  // namespace vardolin

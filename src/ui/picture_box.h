@@ -1,0 +1,36 @@
+// A picture box on the window: shows a surface inside a 2-px sunken border, repaints at most once
+// per display frame, and hands its keys to whoever listens.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "ui/surface.h"
+
+namespace vardolin {
+
+class PictureBox : public QWidget {
+  public:
+    PictureBox(Surface& surface, QWidget* parent);
+
+    // The surface has changed: show it at the next display frame.
+    void SurfaceChanged();
+
+    // Key presses (auto-repeated ones included) and releases that are not part of an auto-repeat.
+    std::function<void(int qtKey)> onKeyPress;
+    std::function<void()> onKeyRelease;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    Surface& surface_;
+    QTimer frame_;
+    QElapsedTimer sinceRepaint_;
+};
+
+}  // namespace vardolin
