@@ -1,0 +1,48 @@
+# Hardening against bad input: fuzzers for the two readers of outside text, a replay of what they
+# found, and the game program run on broken files.
+
+# What both the fuzzers and the replay ask of the readers.
+add_library(vardolin_reader_checks STATIC tests/hardening/reader_checks.cpp)
+target_include_directories(vardolin_reader_checks PUBLIC tests)
+target_link_libraries(vardolin_reader_checks PUBLIC vardolin_control)
+
+add_executable(vardolin_hardening_tests tests/hardening/corpus_replay_test.cpp)
+target_link_libraries(vardolin_hardening_tests PRIVATE vardolin_reader_checks GTest::gtest_main)
+target_compile_definitions(vardolin_hardening_tests PRIVATE
+    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+    VARDOLIN_CORPUS_DIR="${CMAKE_SOURCE_DIR}/tests/fuzz_corpus")
+gtest_discover_tests(vardolin_hardening_tests)
+
+# The real program on missing, cut-off, foreign and broken files, each in a directory of its own.
+if(TARGET vardolin)
+    add_executable(vardolin_bad_input_tests tests/hardening/bad_inputs_test.cpp)
+    target_link_libraries(vardolin_bad_input_tests PRIVATE Qt6::Gui GTest::gtest)
+    target_compile_definitions(vardolin_bad_input_tests PRIVATE
+        VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
+        VARDOLIN_EXE="$<TARGET_FILE:vardolin>")
+    add_dependencies(vardolin_bad_input_tests vardolin)
+    gtest_discover_tests(vardolin_bad_input_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
+
+# libFuzzer targets, in a build of their own made with clang:
+#   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVARDOLIN_WITH_QT=OFF -DVARDOLIN_FUZZ=ON
+# The readers are built with the same sanitizers and coverage, so a fault inside them is found
+# where it happens.
+option(VARDOLIN_FUZZ "Build the libFuzzer targets for the catalogue and script readers" OFF)
+if(VARDOLIN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VARDOLIN_FUZZ needs clang (CXX=clang++) for libFuzzer")
+    endif()
+    set(VARDOLIN_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
+    foreach(library vardolin_model vardolin_control vardolin_reader_checks)
+        target_compile_options(${library} PRIVATE ${VARDOLIN_SANITIZERS} -fsanitize=fuzzer-no-link)
+        target_link_options(${library} INTERFACE ${VARDOLIN_SANITIZERS})
+    endforeach()
+    foreach(reader catalogue script)
+        add_executable(vardolin_${reader}_fuzz fuzz/${reader}_fuzz.cpp)
+        target_link_libraries(vardolin_${reader}_fuzz PRIVATE vardolin_reader_checks)
+        target_compile_options(vardolin_${reader}_fuzz PRIVATE
+            ${VARDOLIN_SANITIZERS} -fsanitize=fuzzer)
+        target_link_options(vardolin_${reader}_fuzz PRIVATE -fsanitize=fuzzer)
+    endforeach()
+endif()
