@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -28,7 +29,13 @@ std::string Trim(std::string_view s) {
 class ItemReader {
   public:
     ItemReader(std::istream& in, std::string fileName) : fileName_(std::move(fileName)) {
-        text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // A read error can surface as an exception from the stream buffer (a directory opened
+        // as a file does that) or as the bad state: both mean the file cannot be read.
+        try {
+            text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            Fail("cannot be read");
+        }
         if (in.bad()) Fail("cannot be read");
     }
 
@@ -80,10 +87,12 @@ class ItemReader {
         if (field.empty()) Fail("an empty item where an integer was expected");
         std::string_view digits = field;
         if (digits.front() == '+') digits.remove_prefix(1);
+        if (field.front() == '+' && !digits.empty() && digits.front() == '-')
+            Fail("\"" + Printable(field) + "\" is not an integer");
         int32_t value = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec == std::errc::result_out_of_range)
-            Fail("\"" + field + "\" is outside the range of a 32-bit integer");
+            Fail("\"" + Printable(field) + "\" is outside the range of a 32-bit integer");
         if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
             Fail("\"" + Printable(field) + "\" is not an integer");
         return value;
@@ -116,9 +125,13 @@ void ReadPairs(ItemReader& items, int32_t& count, std::array<int32_t, N>& cols,
     }
 }
 
-// Half of a difference, rounded to nearest with halves to even.
+// Half of a difference, rounded to nearest with halves to even. Sizes far beyond any sheet only
+// come from a broken catalogue, which the check refuses; until then the result must still be a
+// 32-bit integer.
 int32_t HalfOf(double difference) {
-    return RoundEven(difference / 2.0);
+    constexpr double kLow = std::numeric_limits<int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<int32_t>::max();
+    return RoundEven(std::clamp(difference / 2.0, kLow, kHigh));
 }
 
 void ReadRecord(ItemReader& items, ShapeTable& shapes, int i, SurfaceSizes sizes) {
@@ -290,6 +303,9 @@ void CheckShapes(const ShapeTable& shapes, const std::string& fileName) {
 void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory, SurfaceSizes sizes) {
     const std::filesystem::path path = directory / "Pieces.dat";
     const std::string name = path.string();
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw CatalogueError(name + ": cannot be read: " + std::strerror(EISDIR));
     std::ifstream file(path, std::ios::binary);
     if (!file) throw CatalogueError(name + ": cannot be opened: " + std::strerror(errno));
     ShapeTable loaded{};

@@ -105,7 +105,7 @@ TEST(ShapeReader, DerivedFieldsRoundHalvesToEven) {
         PieceShape s = OneCellShape();
         s.Width = c.width;
         s.Height = c.height;
-        const PieceShape& got = Read(Catalogue(s))[1];
+        const PieceShape got = Read(Catalogue(s))[1];
         EXPECT_EQ(got.RotateDX, c.rotateDX) << c.width << "x" << c.height;
         EXPECT_EQ(got.RotateDY, c.rotateDY) << c.width << "x" << c.height;
         EXPECT_EQ(got.PreviewX, c.previewX) << c.width << "x" << c.height;
@@ -140,6 +140,16 @@ TEST(ShapeReader, LayoutOfItemsCarriesNoMeaning) {
     EXPECT_EQ(Read(byItem), expected);
     EXPECT_EQ(Read(oneLine + "\r\n"), expected);
     EXPECT_EQ(Read(byRecord + "7, 8, 9, nonsense after the last record\n"), expected);
+}
+
+TEST(ShapeReader, HugeSizesStillGiveWholeNumbersBeforeTheCheckRefusesThem) {
+    PieceShape s = OneCellShape();
+    s.Width = 2147483647;
+    s.Height = -2147483647 - 1;
+    const ShapeTable shapes = Read(Catalogue(s));
+    EXPECT_EQ(shapes[1].RotateDX, 2147483647);
+    EXPECT_EQ(shapes[1].RotateDY, -2147483647 - 1);
+    EXPECT_THROW(CheckShapes(shapes, "Pieces.dat"), CatalogueError);
 }
 
 TEST(ShapeReader, CountsOfZeroOrLessReadNoPairs) {
@@ -187,6 +197,7 @@ TEST(ShapeReader, RefusesWhatItCannotRead) {
         {good + "\n" + good + "\n" + RecordText(fiveCells) + "\n" + rest,
          "record 3, item 18: a cell count of 5 is above 4"},
         {RecordText(farBase) + "\n" + rest, "record 1, item 7: base shape 20 is outside 1..19"},
+        {"+-1, " + rest, "record 1, item 1: \"+-1\" is not an integer"},
     };
     for (const Case& c : cases) {
         const std::string message = ReadError(c.text);
@@ -208,6 +219,22 @@ TEST(ShapeLoader, NamesAMissingFile) {
             << e.what();
     }
     EXPECT_EQ(shapes, ShapeTable{});
+}
+
+TEST(ShapeLoader, RefusesADirectoryInPlaceOfTheFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "vardolin-catalogue-test";
+    std::filesystem::create_directories(dir / "Pieces.dat");
+    ShapeTable shapes{};
+    try {
+        LoadShapes(shapes, dir);
+        ADD_FAILURE() << "a directory loaded as a catalogue";
+    } catch (const CatalogueError& e) {
+        EXPECT_NE(std::string(e.what()).find("Pieces.dat: cannot be read: Is a directory"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ShapeCheck, RefusesRecordsThatBreakTheConventions) {
