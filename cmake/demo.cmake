@@ -1,0 +1,16 @@
+# The demo player: its library over the game control, its tests, and the tool that measures how
+# well it plays.
+add_library(vardolin_demo STATIC src/control/demo_player.cpp)
+target_link_libraries(vardolin_demo PUBLIC vardolin_control)
+
+add_executable(vardolin_demo_tests tests/control/demo_player_test.cpp)
+target_link_libraries(vardolin_demo_tests PRIVATE vardolin_demo GTest::gtest_main)
+target_compile_definitions(vardolin_demo_tests PRIVATE
+    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+gtest_discover_tests(vardolin_demo_tests)
+
+find_package(Threads REQUIRED)
+add_executable(vardolin_demo_eval bench/demo_eval.cpp)
+target_link_libraries(vardolin_demo_eval PRIVATE vardolin_demo Threads::Threads)
+target_compile_definitions(vardolin_demo_eval PRIVATE
+    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
