@@ -120,16 +120,28 @@ constexpr WellSummary kWeights{
 // next one may not get where it should in time.
 constexpr double kClearNow = 1.0;
 
+// What it costs when the next piece could get nowhere in time.
+constexpr double kLatePenalty = 50.0;
+
 // New pieces start in columns 4 to 7, rows 1 and 2: a column there taller than this ends games.
 constexpr int kSafeHeight = 12;
 constexpr int kFirstStartColumn = 4;
 constexpr int kLastStartColumn = 7;
 
-double Score(const WellSummary& s) {
-    return kWeights.height * s.height + kWeights.holes * s.holes + kWeights.holeRows * s.holeRows +
-           kWeights.rowChanges * s.rowChanges + kWeights.columnChanges * s.columnChanges +
-           kWeights.wells * s.wells + kWeights.centre * s.centre + kWeights.crowding * s.crowding +
-           kWeights.cleared * s.cleared;
+// The faster pieces fall, the less the player shuns the middle: places far from it grow hard to
+// reach in time.
+constexpr double kCentreEasePerSpeed = 0.6;
+
+WellSummary WeightsFor(double fallSpeed) {
+    WellSummary w = kWeights;
+    w.centre += kCentreEasePerSpeed * fallSpeed;
+    return w;
+}
+
+double Score(const WellSummary& s, const WellSummary& w) {
+    return w.height * s.height + w.holes * s.holes + w.holeRows * s.holeRows +
+           w.rowChanges * s.rowChanges + w.columnChanges * s.columnChanges + w.wells * s.wells +
+           w.centre * s.centre + w.crowding * s.crowding + w.cleared * s.cleared;
 }
 
 // The walls count as settled cells: bit 0 and bit 11 around the row's ten columns.
@@ -436,11 +448,13 @@ Glide GlideOf(const GameState& g) {
 // ---------------------------------------------------------------------------------------------
 // Choosing the resting place.
 
-// What the choice looks at: the well, every orientation's cells, and the row the piece is in.
+// What the choice looks at: the well, every orientation's cells, the row the piece is in, and
+// the weights for the present pace.
 struct Look {
     Well well;
     std::array<ShapeMask, kShapeCount + 1> masks{};
     int fromRow = 1;
+    WellSummary weights;
 };
 
 int RowOf(float y) {
@@ -452,45 +466,43 @@ Look LookAt(const GameState& g) {
     look.well = ReadWell(g);
     for (int s = 1; s <= kShapeCount; ++s) look.masks[s] = MaskOf(g.Shapes[s]);
     look.fromRow = RowOf(g.PieceY);
+    look.weights = WeightsFor(g.FallSpeed);
     return look;
-}
-
-// The value of the well after this piece: that of the best place for the next piece in it.
-double FollowUpScore(const GameState& g, const Look& look, const Well& after, int cleared) {
-    int count = 0;
-    const auto turns = TurnsFrom(g.Shapes, g.NextShape, count);
-    double best = kNever;
-    for (int i = 0; i < count; ++i) {
-        const ShapeMask& m = look.masks[turns[i].shape];
-        for (int c = 1; c <= LastColumn(m); ++c) {
-            const int row = LandingRow(after, m, c, 1);
-            if (row == 0) continue;
-            Well next = after;
-            const int more = Settle(next, m, c, row);
-            best = std::max(best, Score(Summarize(next, cleared + more)));
-        }
-    }
-    // A well in which the next piece cannot even start is the worst of all.
-    return best == kNever ? Score(Summarize(after, cleared)) - 1e6 : best;
 }
 
 // Whether the cells of the piece with its corner at (x, y) are free, in every column and row
 // that it straddles there.
-bool FreeAt(const Look& look, const ShapeMask& m, double x, double y) {
+bool FreeAt(const Well& well, const ShapeMask& m, double x, double y) {
     const int c = Int(x / kCellSize) + 1;
     const int r = Int(y / kCellSize) + 1;
     for (int dc = 0; dc <= (Aligned(x) ? 0 : 1); ++dc)
         for (int dr = 0; dr <= (Aligned(y) ? 0 : 1); ++dr)
-            if (!Fits(look.well, m, c + dc, r + dr)) return false;
+            if (!Fits(well, m, c + dc, r + dr)) return false;
     return true;
+}
+
+// A falling piece as the choice sees it: the piece now falling, or the next one at its start.
+struct Piece {
+    int shape = 0;
+    double x = 0;
+    double y = 0;
+    double fall = 0;  // px per pass
+};
+
+Piece FallingPiece(const GameState& g) {
+    return {g.CurShape, g.PieceX, g.PieceY, g.FallSpeed};
+}
+
+Piece NextPiece(const GameState& g) {
+    return {g.NextShape, double(g.Shapes[g.NextShape].SpawnX), 1.0, g.FallSpeed};
 }
 
 // Passes the turns take: a tap each, after a wait while the top of the well keeps the piece from
 // turning.
-int TurnPasses(const GameState& g, const Turn& t) {
+int TurnPasses(const ShapeTable& shapes, const Piece& p, const Turn& t) {
     if (t.turns == 0) return 0;
-    const double headroom = -(double(g.PieceY) + g.Shapes[g.CurShape].RotateDY);
-    const double wait = headroom > 0 ? headroom / std::max(double(g.FallSpeed), 0.05) : 0;
+    const double headroom = -(p.y + shapes[p.shape].RotateDY);
+    const double wait = headroom > 0 ? headroom / std::max(p.fall, 0.05) : 0;
     return int(std::ceil(wait)) + t.turns * kRepeatPasses;
 }
 
@@ -500,7 +512,7 @@ constexpr int kLongestRide = 100;
 
 // The piece on its way, as the player follows it in mind.
 struct Ride {
-    const Look& look;
+    const Well& well;
     const ShapeMask& m;
     double fall = 0;
     double y = 0;
@@ -508,9 +520,9 @@ struct Ride {
 
     // One pass at x: false when the piece runs into something or settles before it gets there.
     bool Pass(double x) {
-        if (!FreeAt(look, m, x, y)) return false;
+        if (!FreeAt(well, m, x, y)) return false;
         const double lower = y + fall;
-        if (FreeAt(look, m, x, lower)) {
+        if (FreeAt(well, m, x, lower)) {
             y = lower;
             resting = 0;
             return true;
@@ -524,12 +536,12 @@ struct Ride {
 // Follows the piece as it falls while it turns and then glides over to the column by the
 // quickest move: it gets there when nothing stops it on the way and it is still no lower than
 // its resting row when it arrives.
-bool CanReachInTime(const GameState& g, const Look& look, const Turn& t, int column, int landing) {
-    const ShapeMask& m = look.masks[t.shape];
+bool CanReachInTime(const ShapeTable& shapes, const Well& well, const ShapeMask& m, const Piece& p,
+                    const Turn& t, int column, int landing) {
     const double maxX = kWellWidth - kCellSize * m.columns;
-    const double x = std::clamp(double(g.PieceX) + t.shiftX, 0.0, maxX);
-    Ride ride{look, m, double(g.FallSpeed), std::max(0.0, double(g.PieceY) + t.shiftY), 0};
-    for (int k = TurnPasses(g, t); k > 0; --k)
+    const double x = std::clamp(p.x + t.shiftX, 0.0, maxX);
+    Ride ride{well, m, p.fall, std::max(0.0, p.y + t.shiftY), 0};
+    for (int k = TurnPasses(shapes, p, t); k > 0; --k)
         if (!ride.Pass(x)) return false;
     const double distance = kCellSize * (column - 1) - x;
     const Route& route = Routes()[std::clamp(RoundEven(std::fabs(distance)), 0, kWellWidth)];
@@ -550,6 +562,44 @@ bool CanReachAtAll(const GameState& g, const Look& look, const Turn& t, int colu
     return true;
 }
 
+// The value of the well after this piece: that of the best place for the next piece in it that
+// the next piece can reach in time, or failing that, of the best place at all, less a penalty.
+double FollowUpScore(const GameState& g, const Look& look, const Well& after, int cleared) {
+    struct Option {
+        double score;
+        int turn;
+        int column;
+        int row;
+    };
+    std::array<Option, kMaxTurns * kWellColumns> options;
+    int n = 0;
+    int count = 0;
+    const auto turns = TurnsFrom(g.Shapes, g.NextShape, count);
+    for (int i = 0; i < count; ++i) {
+        const ShapeMask& m = look.masks[turns[i].shape];
+        for (int c = 1; c <= LastColumn(m); ++c) {
+            const int row = LandingRow(after, m, c, 1);
+            if (row == 0) continue;
+            Well then = after;
+            const int more = Settle(then, m, c, row);
+            options[n++] = {Score(Summarize(then, cleared + more), look.weights), i, c, row};
+        }
+    }
+    // A well in which the next piece cannot even start is the worst of all.
+    if (n == 0) return Score(Summarize(after, cleared), look.weights) - 1e6;
+    // Following the piece on its way costs more than judging the well: best places first.
+    std::sort(options.begin(), options.begin() + n,
+              [](const Option& a, const Option& b) { return a.score > b.score; });
+    const Piece next = NextPiece(g);
+    for (int k = 0; k < n; ++k) {
+        const Option& o = options[k];
+        const Turn& t = turns[o.turn];
+        if (CanReachInTime(g.Shapes, after, look.masks[t.shape], next, t, o.column, o.row))
+            return o.score;
+    }
+    return options[0].score - kLatePenalty;
+}
+
 std::optional<DemoTarget> Choose(const GameState& g, bool allowTurns) {
     const Look look = LookAt(g);
     int count = 0;
@@ -562,7 +612,8 @@ std::optional<DemoTarget> Choose(const GameState& g, bool allowTurns) {
             for (int c = 1; c <= LastColumn(m); ++c) {
                 const int landing = LandingRow(look.well, m, c, look.fromRow);
                 if (landing == 0) continue;
-                if (timed ? !CanReachInTime(g, look, turns[i], c, landing)
+                if (timed ? !CanReachInTime(g.Shapes, look.well, m, FallingPiece(g), turns[i], c,
+                                            landing)
                           : !CanReachAtAll(g, look, turns[i], c))
                     continue;
                 Well after = look.well;
