@@ -12,10 +12,16 @@ add_library(vardolin_window STATIC
     src/ui/picture_box.cpp
     src/ui/key_codes.cpp
     src/ui/command_line.cpp)
-target_link_libraries(vardolin_window PUBLIC vardolin_game Qt6::Widgets)
+target_link_libraries(vardolin_window PUBLIC vardolin_game vardolin_demo Qt6::Widgets)
 
 add_executable(vardolin src/ui/main.cpp)
 target_link_libraries(vardolin PRIVATE vardolin_window)
+
+# The same game without a screen: scripted or played by the demo, traced and checked.
+add_library(vardolin_headless STATIC src/ui/headless_window.cpp)
+target_link_libraries(vardolin_headless PUBLIC vardolin_game vardolin_demo)
+add_executable(vardolin-headless src/ui/headless_main.cpp)
+target_link_libraries(vardolin-headless PRIVATE vardolin_headless)
 
 add_executable(vardolin_window_tests
     tests/window/window_test_main.cpp

@@ -1,4 +1,4 @@
-// The game's command line: the pass rate, the seed, help and version.
+// The game's command line: the pass rate, the seed, the demo, help and version.
 #include "command_line.h"
 
 #include <charconv>
@@ -40,6 +40,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.window.seed = uint32_t(*seed);
             else
                 line.error = "--seed takes a number from 0 to 4294967295";
+        } else if (arg == "--demo") {
+            line.demo = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--version") {
@@ -52,13 +54,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    return "Usage: vardolin [--rate N] [--seed N]\n"
+    return "Usage: vardolin [--rate N] [--seed N] [--demo]\n"
            "\n"
            "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
            "Left and Right push it, Down speeds up its fall, Up turns it.\n"
            "\n"
            "  --rate N    passes of the game per second, 30 to 2000 (default 240)\n"
            "  --seed N    start the pieces from this seed instead of the clock\n"
+           "  --demo      let the computer play, game after game, until the window closes\n"
            "  --help      show this text\n"
            "  --version   show the version\n";
 }

@@ -1,4 +1,4 @@
-// The game's command line: the pass rate, the seed, help and version.
+// The game's command line: the pass rate, the seed, the demo, help and version.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@ namespace vardolin {
 
 struct CommandLine {
     WindowOptions window;
+    bool demo = false;
     bool help = false;
     bool version = false;
     std::string error;  // set when the command line cannot be used

@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
     const QString directory = QCoreApplication::applicationDirPath();
 
     vardolin::MainWindow window(line.window);
+    if (line.demo) window.EnableDemo();
     QString error;
     if (!window.StartUp(directory, &error)) {
         ReportStartUpError(error);

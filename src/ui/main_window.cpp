@@ -175,12 +175,22 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     check1_->setChecked(true);  // the preview is on unless the player turns it off
     g_.Playing = false;
     picture1_->setFocus();
-    if (idleGame_) QTimer::singleShot(0, this, [this] { idleGame_(); });
     return true;
 }
 
 void MainWindow::StartCommand() {
     RunGame(g_, *this, options_.passRate);
+}
+
+void MainWindow::EnableDemo() {
+    demo_ = std::make_unique<DemoPlayer>();
+    QTimer::singleShot(0, this, [this] {
+        // Game after game, with a few seconds to look at each game-over picture.
+        while (!closing_) {
+            StartCommand();
+            WaitUntil(g_.Clock() + 3.0);
+        }
+    });
 }
 
 void MainWindow::AboutCommand() {
@@ -219,6 +229,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!demo_ || !g_.Playing || PauseDown() || closing_) return;
+    std::vector<DemoKey> keys;
+    demo_->Act(g_, keys);
+    for (const DemoKey& key : keys) {
+        if (key.press)
+            KeyDown(g_, key.code);
+        else
+            KeyUp(g_);
+    }
 }
 
 void MainWindow::WaitUntil(double deadline) {

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "control/demo_player.h"
 #include "model/game_state.h"
 #include "ui/picture_box.h"
 #include "ui/surface_window.h"
@@ -39,8 +41,8 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     void ExitCommand();
     void ClockTick();
 
-    // A game of its own, started whenever none runs, until the window closes: the demo.
-    void SetIdleGame(std::function<void()> idleGame) { idleGame_ = std::move(idleGame); }
+    // The demo: the computer plays game after game through the keys until the window closes.
+    void EnableDemo();
 
     // GameWindow: events and controls.
     void PumpEvents() override;
@@ -90,7 +92,7 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     QTimer wake_;
     bool closing_ = false;
     bool aboutOpen_ = false;
-    std::function<void()> idleGame_;
+    std::unique_ptr<DemoPlayer> demo_;
 };
 
 }  // namespace vardolin

@@ -1,0 +1,166 @@
+// vardolin-headless: plays the game without a screen, from a script or by the demo player, with a
+// clock made of passes, so a run depends only on its options and can be traced and checked.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/demo_player.h"
+#include "control/game_loop.h"
+#include "control/script.h"
+#include "ui/game_files.h"
+#include "ui/headless_window.h"
+
+namespace vardolin {
+namespace {
+
+struct Options {
+    HeadlessOptions window;
+    uint32_t seed = 1;
+    long long games = 1;
+    std::string data;
+    std::string script;
+    bool autoplay = false;
+    bool help = false;
+};
+
+const char* const kUsage =
+    "Usage: vardolin-headless [options]\n"
+    "Plays Vardolin without a screen; a run depends on nothing but its options and input.\n"
+    "  --seed N      seed of the piece generator (default 1)\n"
+    "  --rate N      passes per second of the game clock, 30..2000 (default 240)\n"
+    "  --data DIR    where Pieces.dat and the pictures are read (default: beside the program)\n"
+    "  --script FILE input events, one \"PASS EVENT\" per line\n"
+    "  --autoplay    the demo player plays\n"
+    "  --games N     games to play one after another (default 1)\n"
+    "  --passes N    stop after N passes\n"
+    "  --trace       print every pass, lock and game over as a line of JSON\n"
+    "  --check       check the game's rules after every pass; exit 3 on the first breach\n"
+    "  --no-draw     leave out the drawing (faster; --check then skips the picture)\n"
+    "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a breach.\n";
+
+std::optional<long long> Number(const std::string& text, long long low, long long high) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Reads the options; an empty string when they can be used, else what is wrong.
+std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        const auto number = [&](long long low, long long high) -> std::optional<long long> {
+            const auto text = value();
+            return text ? Number(*text, low, high) : std::nullopt;
+        };
+        std::optional<long long> n;
+        if (a == "--seed" && (n = number(0, 4294967295LL)))
+            o.seed = uint32_t(*n);
+        else if (a == "--rate" && (n = number(kMinPassRate, kMaxPassRate)))
+            o.window.rate = int(*n);
+        else if (a == "--games" && (n = number(1, 1LL << 40)))
+            o.games = *n;
+        else if (a == "--passes" && (n = number(1, 1LL << 60)))
+            o.window.passes = *n;
+        else if (a == "--data" && i + 1 < args.size())
+            o.data = *value();
+        else if (a == "--script" && i + 1 < args.size())
+            o.script = *value();
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--trace")
+            o.window.trace = true;
+        else if (a == "--check")
+            o.window.check = true;
+        else if (a == "--no-draw")
+            o.window.draw = false;
+        else if (a == "--help")
+            o.help = true;
+        else
+            return "bad option or value: " + a;
+    }
+    return "";
+}
+
+struct Summary {
+    long long games = 0;
+    long long best = 0;
+    double total = 0;
+};
+
+int Run(const Options& o, const QString& dataDir) {
+    std::vector<ScriptEvent> script;
+    if (!o.script.empty()) {
+        std::ifstream file(o.script);
+        try {
+            if (!file) throw ScriptError(o.script + ": cannot be opened");
+            script = ReadScript(file, o.script);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "vardolin-headless: %s\n", e.what());
+            return 2;
+        }
+    }
+    GameState g;
+    DemoPlayer demo;
+    HeadlessWindow window(g, o.window, std::move(script), o.autoplay ? &demo : nullptr, stdout);
+    QImage background;
+    QString error;
+    if (!LoadGameFiles(dataDir, g.Shapes, window.Pictures(), background, &error)) {
+        std::fprintf(stderr, "vardolin-headless: %s\n", qPrintable(error));
+        return 1;
+    }
+    g.Random.seed(o.seed);
+    DrawGrid(window.Pictures().Picture1);
+
+    QElapsedTimer wall;
+    wall.start();
+    Summary sum;
+    for (long long game = 0; game < o.games && !window.Closing(); ++game) {
+        RunGame(g, window, o.window.rate);
+        if (g.Playing) break;  // the run ended inside the game
+        ++sum.games;
+        sum.best = std::max<long long>(sum.best, g.Score);
+        sum.total += g.Score;
+    }
+    const double seconds = std::max(wall.nsecsElapsed() / 1e9, 1e-9);
+    const long long passes =
+        std::min(window.Passes(), o.window.passes ? o.window.passes : window.Passes());
+    std::fprintf(stderr,
+                 "games %lld, pieces %lld, rows %lld, best score %lld, mean score %.1f, "
+                 "passes %lld, %.0f passes/s\n",
+                 sum.games, window.Pieces(), window.Rows(), sum.best,
+                 sum.games ? sum.total / double(sum.games) : 0.0, passes, double(passes) / seconds);
+    if (!window.Breach().empty()) {
+        std::fprintf(stderr, "vardolin-headless: check failed at %s\n", window.Breach().c_str());
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace vardolin
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    vardolin::Options options;
+    const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);
+    if (!error.empty() || options.help) {
+        if (!error.empty()) std::fprintf(stderr, "vardolin-headless: %s\n\n", error.c_str());
+        std::fputs(vardolin::kUsage, error.empty() ? stdout : stderr);
+        return error.empty() ? 0 : 2;
+    }
+    const QString dataDir = options.data.empty() ? QCoreApplication::applicationDirPath()
+                                                 : QString::fromStdString(options.data);
+    return vardolin::Run(options, dataDir);
+}
