@@ -49,3 +49,10 @@ install(FILES data/vardolin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applica
 install(FILES data/vardolin.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES data/vardolin-16.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps
         RENAME vardolin.png)
+
+add_executable(vardolin_headless_tests tests/headless/headless_test.cpp)
+target_link_libraries(vardolin_headless_tests PRIVATE Qt6::Core GTest::gtest_main)
+target_compile_definitions(vardolin_headless_tests PRIVATE
+    VARDOLIN_HEADLESS="$<TARGET_FILE:vardolin-headless>")
+add_dependencies(vardolin_headless_tests vardolin-headless)
+gtest_discover_tests(vardolin_headless_tests)

@@ -25,6 +25,7 @@ struct Options {
     long long games = 1;
     std::string data;
     std::string script;
+    std::string record;
     bool autoplay = false;
     bool help = false;
 };
@@ -37,6 +38,7 @@ const char* const kUsage =
     "  --data DIR    where Pieces.dat and the pictures are read (default: beside the program)\n"
     "  --script FILE input events, one \"PASS EVENT\" per line\n"
     "  --autoplay    the demo player plays\n"
+    "  --record FILE write every event delivered as a script that replays the run\n"
     "  --games N     games to play one after another (default 1)\n"
     "  --passes N    stop after N passes\n"
     "  --trace       print every pass, lock and game over as a line of JSON\n"
@@ -77,6 +79,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
             o.data = *value();
         else if (a == "--script" && i + 1 < args.size())
             o.script = *value();
+        else if (a == "--record" && i + 1 < args.size())
+            o.record = *value();
         else if (a == "--autoplay")
             o.autoplay = true;
         else if (a == "--trace")
@@ -111,9 +115,18 @@ int Run(const Options& o, const QString& dataDir) {
             return 2;
         }
     }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> record(nullptr, std::fclose);
+    if (!o.record.empty()) {
+        record.reset(std::fopen(o.record.c_str(), "w"));
+        if (!record) {
+            std::fprintf(stderr, "vardolin-headless: %s: cannot be written\n", o.record.c_str());
+            return 2;
+        }
+    }
     GameState g;
     DemoPlayer demo;
     HeadlessWindow window(g, o.window, std::move(script), o.autoplay ? &demo : nullptr, stdout);
+    window.RecordTo(record.get());
     QImage background;
     QString error;
     if (!LoadGameFiles(dataDir, g.Shapes, window.Pictures(), background, &error)) {

@@ -33,15 +33,17 @@ void HeadlessWindow::PumpEvents() {
         std::vector<DemoKey> keys;
         demo_->Act(g_, keys);
         for (const DemoKey& key : keys) {
-            if (key.press)
-                KeyDown(g_, key.code);
-            else
-                KeyUp(g_);
+            ScriptEvent e;
+            e.pass = pass_;
+            e.kind = key.press ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Release;
+            e.code = key.code;
+            Deliver(e);
         }
     }
 }
 
 void HeadlessWindow::Deliver(const ScriptEvent& e) {
+    Record(e);
     switch (e.kind) {
         case ScriptEvent::Kind::Press:
             KeyDown(g_, e.code);
@@ -59,6 +61,33 @@ void HeadlessWindow::Deliver(const ScriptEvent& e) {
             showNextDown_ = e.on;
             break;
     }
+}
+
+void HeadlessWindow::Record(const ScriptEvent& e) {
+    if (!record_) return;
+    static const char* const kArrows[] = {"Left", "Up", "Right", "Down"};
+    std::string what;
+    switch (e.kind) {
+        case ScriptEvent::Kind::Press:
+            what = "press ";
+            what += e.code >= kKeyLeft && e.code <= kKeyDown
+                        ? std::string(kArrows[e.code - kKeyLeft])
+                        : std::to_string(e.code);
+            break;
+        case ScriptEvent::Kind::Release:
+            what = "release";
+            break;
+        case ScriptEvent::Kind::Pause:
+            what = "pause";
+            break;
+        case ScriptEvent::Kind::Skip:
+            what = "skip";
+            break;
+        case ScriptEvent::Kind::ShowNext:
+            what = e.on ? "shownext on" : "shownext off";
+            break;
+    }
+    std::fprintf(record_, "%lld %s\n", e.pass, what.c_str());
 }
 
 void HeadlessWindow::ClearPlayfield() {

@@ -27,6 +27,9 @@ class HeadlessWindow : public SurfaceGameWindow {
     HeadlessWindow(GameState& g, HeadlessOptions options, std::vector<ScriptEvent> script,
                    DemoPlayer* demo, std::FILE* traceOut);
 
+    // Writes every event the run delivers as a script line, so the run can be replayed.
+    void RecordTo(std::FILE* record) { record_ = record; }
+
     long long Passes() const { return pass_; }
     long long Pieces() const { return pieces_; }
     long long Rows() const { return rows_; }
@@ -60,6 +63,7 @@ class HeadlessWindow : public SurfaceGameWindow {
 
   private:
     void Deliver(const ScriptEvent& e);
+    void Record(const ScriptEvent& e);
     void Breached(const std::string& what);
     std::string PictureDisagrees() const;
 
@@ -69,6 +73,7 @@ class HeadlessWindow : public SurfaceGameWindow {
     size_t nextEvent_ = 0;
     DemoPlayer* demo_;
     std::FILE* traceOut_;
+    std::FILE* record_ = nullptr;
     long long pass_ = 0;
     long long pieces_ = 0;
     long long rows_ = 0;
