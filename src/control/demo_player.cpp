@@ -9,6 +9,8 @@
 #include <functional>
 #include <limits>
 #include <utility>
+#include <cstdio>
+#include <cstdlib>
 
 #include "control/game_loop.h"
 #include "control/player_input.h"
@@ -134,6 +136,7 @@ constexpr double kCentreEasePerSpeed = 0.6;
 
 WellSummary WeightsFor(double fallSpeed) {
     WellSummary w = kWeights;
+    if (const char* e = getenv("DEMO_W")) sscanf(e, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &w.height,&w.holes,&w.holeRows,&w.rowChanges,&w.columnChanges,&w.wells,&w.centre,&w.crowding,&w.cleared);
     w.centre += kCentreEasePerSpeed * fallSpeed;
     return w;
 }
