@@ -9,8 +9,6 @@
 #include <functional>
 #include <limits>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
 
 #include "control/game_loop.h"
 #include "control/player_input.h"
@@ -136,7 +134,6 @@ constexpr double kCentreEasePerSpeed = 0.6;
 
 WellSummary WeightsFor(double fallSpeed) {
     WellSummary w = kWeights;
-    if (const char* e = getenv("DEMO_W")) sscanf(e, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &w.height,&w.holes,&w.holeRows,&w.rowChanges,&w.columnChanges,&w.wells,&w.centre,&w.crowding,&w.cleared);
     w.centre += kCentreEasePerSpeed * fallSpeed;
     return w;
 }
@@ -279,12 +276,22 @@ int RunOut(Glide& m) {
     return passes;
 }
 
+// The first braking tap comes one repeat interval after the hold's last press.
+int FirstTap(const DemoMove& m) {
+    return kRepeatPasses * ((m.hold - 1) / kRepeatPasses + 1);
+}
+
+// The pass, counted from the move's first, of the move's last key event.
+int LastEvent(const DemoMove& m) {
+    return m.taps == 0 ? m.hold : FirstTap(m) + kRepeatPasses * (m.taps - 1) + 1;
+}
+
 // The key events of a move at its pass t (at most a release and a press, in that order); returns
 // how many.
 int MoveKeys(const DemoMove& m, int t, std::array<DemoKey, 2>& out) {
     const int key = m.dir < 0 ? kKeyLeft : kKeyRight;
     const int brake = m.dir < 0 ? kKeyRight : kKeyLeft;
-    const int tap = t - kRepeatPasses * ((m.hold - 1) / kRepeatPasses + 1);
+    const int tap = t - FirstTap(m);
     int n = 0;
     if (t < m.hold && t % kRepeatPasses == 0) out[n++] = {true, key};
     if (t == m.hold) out[n++] = {false, key};
@@ -295,18 +302,13 @@ int MoveKeys(const DemoMove& m, int t, std::array<DemoKey, 2>& out) {
     return n;
 }
 
+// How far x lies outside [lo, hi).
 float Miss(float x, float lo, float hi) {
     if (x < lo) return lo - x;
     return x >= hi ? x - hi + 1e-3f : 0.0f;
 }
 
 constexpr int kMaxTaps = 8;
-
-// The pass, counted from the move's first, of the move's last key event: the last tap's release.
-int LastEvent(const DemoMove& m) {
-    const int firstTap = kRepeatPasses * ((m.hold - 1) / kRepeatPasses + 1);
-    return m.taps == 0 ? m.hold : firstTap + kRepeatPasses * (m.taps - 1) + 1;
-}
 
 int DirectionOf(int code) {
     return code == kKeyLeft ? -1 : 1;

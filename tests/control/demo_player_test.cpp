@@ -238,8 +238,8 @@ TEST_F(DemoPlayerTest, LetsGoOfTheKeyHeldWhenTheGameEnds) {
 }
 
 TEST_F(DemoPlayerTest, WholeGamesClearRowsAndLastHundredsOfPieces) {
-    // Seeds 1..100 give some 900 pieces and 350 rows a game, the fewest near 550 pieces; these
-    // bounds keep a wide margin below what the three games here reach.
+    // Seeds 1..100 give some 980 pieces and 380 rows a game, never fewer than 800 pieces, 300
+    // rows or level 16; these bounds keep a wide margin below that.
     for (const int seed : {1, 2, 3}) {
         GameState game;
         game.Shapes = g.Shapes;
