@@ -11,7 +11,8 @@ add_library(vardolin_window STATIC
     src/ui/main_window.cpp
     src/ui/picture_box.cpp
     src/ui/key_codes.cpp
-    src/ui/command_line.cpp)
+    src/ui/command_line.cpp
+    src/ui/first_frame.cpp)
 target_link_libraries(vardolin_window PUBLIC vardolin_game vardolin_demo Qt6::Widgets)
 
 add_executable(vardolin src/ui/main.cpp)
@@ -56,3 +57,8 @@ target_compile_definitions(vardolin_headless_tests PRIVATE
     VARDOLIN_HEADLESS="$<TARGET_FILE:vardolin-headless>")
 add_dependencies(vardolin_headless_tests vardolin-headless)
 gtest_discover_tests(vardolin_headless_tests)
+
+# The reference program that whole-program figures are measured against.
+add_executable(vardolin-reference bench/reference_window.cpp src/ui/first_frame.cpp)
+target_include_directories(vardolin-reference PRIVATE src)
+target_link_libraries(vardolin-reference PRIVATE Qt6::Widgets)

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ui/command_line.h"
+#include "ui/first_frame.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     window.setWindowIcon(GameIcon(directory));
+    vardolin::ReportFirstFrame(window.centralWidget());
     window.show();
     window.activateWindow();
     return app.exec();
