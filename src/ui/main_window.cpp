@@ -272,6 +272,18 @@ void MainWindow::FocusPlayfield() {
     picture1_->setFocus();
 }
 
+void MainWindow::DrawPiece(GameState& g, int lastShape, int shape, int x, int y, int lastX,
+                           int lastY) {
+    // The piece's old box (when its background goes back) and its new box are all that change.
+    const auto box = [&g](int s, int left, int top) {
+        return QRect(left, top, g.Shapes[s].Width, g.Shapes[s].Height);
+    };
+    QRect dirty = box(shape, x, y);
+    if (g.BackSaved) dirty |= box(lastShape, lastX, lastY);
+    picture1_->NextRefreshCovers(dirty);
+    SurfaceGameWindow::DrawPiece(g, lastShape, shape, x, y, lastX, lastY);
+}
+
 void MainWindow::SetScoreText(const std::string& text) {
     label1_->setText(QString::fromStdString(text));
 }

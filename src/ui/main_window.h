@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     void SetScoreText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetLevelText(const std::string& text) override;
+    void DrawPiece(GameState& g, int lastShape, int shape, int x, int y, int lastX,
+                   int lastY) override;
 
     // The controls, for tests that drive the window as a player would.
     PictureBox* Picture1() const { return picture1_; }

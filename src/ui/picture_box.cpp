@@ -34,23 +34,34 @@ PictureBox::PictureBox(Surface& surface, QWidget* parent) : QWidget(parent), sur
     setAttribute(Qt::WA_OpaquePaintEvent);
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, [this] { update(); });
-    surface_.SetRefreshListener([this] { SurfaceChanged(); });
+    connect(&frame_, &QTimer::timeout, this, [this] { Repaint(); });
+    surface_.SetRefreshListener([this] {
+        SurfaceChanged(hint_.isNull() ? surface_.Image().rect() : hint_);
+        hint_ = QRect();
+    });
     sinceRepaint_.start();
 }
 
-void PictureBox::SurfaceChanged() {
+void PictureBox::SurfaceChanged(const QRect& dirty) {
+    dirty_ |= dirty;
     if (frame_.isActive()) return;  // a repaint is already on its way
     const qint64 elapsed = sinceRepaint_.elapsed();
     if (elapsed >= kFrameMs) {
-        update();
+        Repaint();
     } else {
         frame_.start(int(kFrameMs - elapsed));
     }
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+// Only what changed goes to the screen: a moving piece is a small part of the playfield.
+void PictureBox::Repaint() {
     sinceRepaint_.restart();
+    update(dirty_.translated(kSurfaceBorder, kSurfaceBorder));
+    dirty_ = QRect();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    ++repaints_;
     QPainter p(this);
     SunkenBorder(p, width(), height());
     // Whole pixels only: on a scaled screen the picture grows without being smoothed.

@@ -15,8 +15,14 @@ class PictureBox : public QWidget {
   public:
     PictureBox(Surface& surface, QWidget* parent);
 
-    // The surface has changed: show it at the next display frame.
-    void SurfaceChanged();
+    // The surface has changed within the given rectangle (surface pixels): show it at the next
+    // display frame.
+    void SurfaceChanged(const QRect& dirty);
+    // The next refresh of the surface changed only this rectangle; without this hint a refresh
+    // repaints the whole picture.
+    void NextRefreshCovers(const QRect& dirty) { hint_ = dirty; }
+    // Repaints so far, for tests of the frame pace.
+    int Repaints() const { return repaints_; }
 
     // Key presses (auto-repeated ones included) and releases that are not part of an auto-repeat.
     std::function<void(int qtKey)> onKeyPress;
@@ -29,8 +35,13 @@ class PictureBox : public QWidget {
 
   private:
     Surface& surface_;
+    void Repaint();
+
     QTimer frame_;
     QElapsedTimer sinceRepaint_;
+    QRect dirty_;
+    QRect hint_;
+    int repaints_ = 0;
 };
 
 }  // namespace vardolin

@@ -106,6 +106,26 @@ TEST_F(Window, KeysSteerTheFallingPiece) {
     EXPECT_TRUE(window.Closing());
 }
 
+TEST_F(Window, RepaintsNoFasterThanTheScreen) {
+    int repaintsBefore = 0, repaints = 0;
+    float yStart = 0, yEnd = 0;
+    PlayGame({{20,
+               [&] {
+                   repaintsBefore = window.Picture1()->Repaints();
+                   yStart = g.PieceY;
+               }},
+              {1020, [&] {
+                   repaints = window.Picture1()->Repaints() - repaintsBefore;
+                   yEnd = g.PieceY;
+                   window.close();
+               }}});
+    // A second holds about 240 passes, each drawing into the picture, but at most one repaint
+    // per 16 ms display frame.
+    EXPECT_GT(yEnd - yStart, 0.2f * 150);
+    EXPECT_LE(repaints, 1000 / 16 + 2);
+    EXPECT_GT(repaints, 10);
+}
+
 TEST_F(Window, PauseStopsThePieceAndTheClock) {
     float yPaused = 0, yLater = 0, yResumed = 0;
     QString clockPaused, clockLater;
