@@ -29,16 +29,21 @@ void HeadlessWindow::PumpEvents() {
         if (script_[nextEvent_].pass == pass_) Deliver(script_[nextEvent_]);
         ++nextEvent_;
     }
-    if (demo_ && g_.Playing && !pauseDown_) {
-        std::vector<DemoKey> keys;
-        demo_->Act(g_, keys);
-        for (const DemoKey& key : keys) {
-            ScriptEvent e;
-            e.pass = pass_;
-            e.kind = key.press ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Release;
-            e.code = key.code;
-            Deliver(e);
-        }
+    if (g_.Playing && !pauseDown_) DemoActs(pass_);
+}
+
+// The demo player's keys go through the same delivery as a script's, so a recording of them
+// replays the run.
+void HeadlessWindow::DemoActs(long long pass) {
+    if (!demo_) return;
+    std::vector<DemoKey> keys;
+    demo_->Act(g_, keys);
+    for (const DemoKey& key : keys) {
+        ScriptEvent e;
+        e.pass = pass;
+        e.kind = key.press ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Release;
+        e.code = key.code;
+        Deliver(e);
     }
 }
 
@@ -138,6 +143,9 @@ void HeadlessWindow::LockDone(const GameState& g) {
 
 void HeadlessWindow::GameOver(const GameState& g) {
     if (options_.trace) std::fprintf(traceOut_, "%s\n", GameOverTrace(pass_, g).c_str());
+    // The player lets go of whatever key is still down. Nothing happens before the next pump,
+    // so the recording puts the release there.
+    DemoActs(pass_ + 1);
 }
 
 void HeadlessWindow::Breached(const std::string& what) {

@@ -62,6 +62,7 @@ class HeadlessWindow : public SurfaceGameWindow {
     void GameOver(const GameState& g) override;
 
   private:
+    void DemoActs(long long pass);
     void Deliver(const ScriptEvent& e);
     void Record(const ScriptEvent& e);
     void Breached(const std::string& what);

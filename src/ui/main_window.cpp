@@ -229,7 +229,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (!demo_ || !g_.Playing || PauseDown() || closing_) return;
+    if (g_.Playing && !PauseDown() && !closing_) DemoActs();
+}
+
+void MainWindow::GameOver(const GameState&) {
+    DemoActs();
+}
+
+// The demo player presses and releases keys as a player at the keyboard would.
+void MainWindow::DemoActs() {
+    if (!demo_) return;
     std::vector<DemoKey> keys;
     demo_->Act(g_, keys);
     for (const DemoKey& key : keys) {

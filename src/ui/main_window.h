@@ -59,6 +59,7 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     void SetLevelText(const std::string& text) override;
     void DrawPiece(GameState& g, int lastShape, int shape, int x, int y, int lastX,
                    int lastY) override;
+    void GameOver(const GameState& g) override;
 
     // The controls, for tests that drive the window as a player would.
     PictureBox* Picture1() const { return picture1_; }
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
   private:
     void CreateControls(QWidget* client);
     void CreateMenu();
+    void DemoActs();
 
     GameState g_;
     WindowOptions options_;
