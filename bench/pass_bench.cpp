@@ -1,0 +1,149 @@
+// Timing of whole pieces of a game pass with the shipped files: a pass of the loop with its
+// drawing, the motion step and the drawing of one pass together, and a four-row clear with its
+// picture collapse.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "control/game_loop.h"
+#include "model/contact_maps.h"
+#include "model/motion.h"
+#include "model/row_clearing.h"
+#include "ui/game_files.h"
+#include "ui/surface_window.h"
+
+namespace vardolin {
+namespace {
+
+// A window that draws onto the four surfaces like the game's, and does nothing else: no events,
+// no labels, no toggles down.
+class DrawingOnlyWindow : public SurfaceGameWindow {
+  public:
+    void PumpEvents() override {}
+    void WaitUntil(double) override {}
+    void WaitForEvent() override {}
+    bool Closing() const override { return false; }
+    bool PauseDown() const override { return false; }
+    void SetPauseDown(bool) override {}
+    bool ShowNextDown() const override { return true; }
+    void EnableToggles() override {}
+    void FocusPlayfield() override {}
+    void SetScoreText(const std::string&) override {}
+    void SetClockText(const std::string&) override {}
+    void SetLevelText(const std::string&) override {}
+};
+
+// The shipped catalogue and pictures, loaded as the game loads them at start-up, with a refresh
+// that costs what an empty listener costs.
+bool LoadShipped(benchmark::State& state, GameState& g, Surfaces& pictures) {
+    QImage background;
+    QString error;
+    if (!LoadGameFiles(VARDOLIN_DATA_DIR, g.Shapes, pictures, background, &error)) {
+        state.SkipWithError(qPrintable(error));
+        return false;
+    }
+    DrawGrid(pictures.Picture1);
+    pictures.Picture1.SetRefreshListener([] {});
+    pictures.Picture2.SetRefreshListener([] {});
+    // The rest timer stands still: a piece that touches down never settles within a benchmark.
+    g.Clock = [] { return 1.0; };
+    return true;
+}
+
+// The shipped shape with the largest box: the most pixels per block transfer.
+int LargestShape(const GameState& g) {
+    int largest = 1;
+    for (int i = 2; i <= kShapeCount; ++i) {
+        const PieceShape& s = g.Shapes[i];
+        const PieceShape& l = g.Shapes[largest];
+        if (s.Width * s.Height > l.Width * l.Height) largest = i;
+    }
+    return largest;
+}
+
+void SetShapeLabel(benchmark::State& state, const GameState& g, int shape) {
+    state.SetLabel("shape " + std::to_string(shape) + ", " + std::to_string(g.Shapes[shape].Width) +
+                   "x" + std::to_string(g.Shapes[shape].Height));
+}
+
+// Once the piece has reached the floor it starts again at the top, so every pass is one of a
+// piece falling through open space and none is a lock.
+void BackToTop(GameState& g) {
+    g.PieceY = 1.0f;
+    g.SpeedY = g.FallSpeed;
+    g.RestSince = 0;
+}
+
+// One pass of the game loop exactly as the game runs it: damping, motion step, clamping and
+// drawing the largest piece.
+void BM_WholePassWithDrawing(benchmark::State& state) {
+    GameState g;
+    DrawingOnlyWindow w;
+    if (!LoadShipped(state, g, w.Pictures())) return;
+    StartGame(g, w);
+    g.CurShape = LargestShape(g);
+    g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
+    BuildContactMaps(g, g.CurShape);
+    SetShapeLabel(state, g, g.CurShape);
+    for (auto _ : state) {
+        if (RunPass(g, w) != PassResult::Falling) {
+            state.SkipWithError("the piece settled");
+            return;
+        }
+        if (g.BlockedDown) BackToTop(g);
+    }
+}
+BENCHMARK(BM_WholePassWithDrawing);
+
+// The two calls that make up a falling pass: the motion step and the drawing of the piece at its
+// new place.
+void BM_MoveStepAndDrawPiece(benchmark::State& state) {
+    GameState g;
+    Surfaces s;
+    if (!LoadShipped(state, g, s)) return;
+    ResetBoard(g);
+    g.CurShape = LargestShape(g);
+    g.FallSpeed = Store(0.2);
+    g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
+    BackToTop(g);
+    BuildContactMaps(g, g.CurShape);
+    SetShapeLabel(state, g, g.CurShape);
+    for (auto _ : state) {
+        MoveStep(g, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
+        g.PieceY = Store(double(g.PieceY) + g.SpeedY);
+        DrawPiece(g, s, g.CurShape, g.CurShape, Int(g.PieceX), Int(g.PieceY), Int(g.LastX),
+                  Int(g.LastY));
+        g.LastX = g.PieceX;
+        g.LastY = g.PieceY;
+        if (g.BlockedDown) BackToTop(g);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MoveStepAndDrawPiece);
+
+// The worst lock: four full rows at the bottom of the well leave it and the picture together.
+// Each iteration also fills the forty cells again, a few nanoseconds beside the picture copies.
+void BM_ClearFourFullRows(benchmark::State& state) {
+    GameState g;
+    DrawingOnlyWindow w;
+    if (!LoadShipped(state, g, w.Pictures())) return;
+    ResetBoard(g);
+    g.Level = 1;
+    const CollapseRowFn collapse = [&w](int row) { w.CollapseRowImage(row); };
+    for (auto _ : state) {
+        for (int r = kWellRows - 3; r <= kWellRows; ++r)
+            for (int c = 1; c <= kWellColumns; ++c) g.Board(c, r) = kSolid;
+        g.Score = 0;
+        if (ClearFullRows(g, collapse) != 4) {
+            state.SkipWithError("not four rows");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ClearFourFullRows);
+
+}  // namespace
+}  // namespace vardolin
+
+BENCHMARK_MAIN();
