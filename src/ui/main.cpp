@@ -46,9 +46,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vardolin");
     QApplication::setApplicationVersion("1.0.0");
-    // Where the window's fonts are not installed, faces of the same measure stand in.
-    QFont::insertSubstitution("Tahoma", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
     const QString directory = QCoreApplication::applicationDirPath();
 
     vardolin::MainWindow window(line.window);

@@ -82,6 +82,9 @@ uint32_t SeedFromClock() {
 }  // namespace
 
 MainWindow::MainWindow(WindowOptions options) : options_(options) {
+    // Where the window's fonts are not installed, faces of the same measure stand in.
+    QFont::insertSubstitution("Tahoma", "Liberation Sans");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
     setWindowTitle("Vardolin - by the Vardolin developers");
     // A fixed frame: no resizing, no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -138,7 +141,12 @@ void MainWindow::CreateControls(QWidget* client) {
                         highlightText, Qt::AlignLeft);
     label3_ = MakeLabel(client, "1", {369, 185, 14, 22}, PixelFont("Tahoma", 13, true),
                         highlightText, Qt::AlignHCenter);
-    label4_ = MakeLabel(client, "Level", {334, 187, 25, 13}, tahoma, highlightText, Qt::AlignLeft);
+    // The stand-in for Tahoma runs a pixel wider than the 25 px box over "Level"; a quarter
+    // pixel less between letters keeps the word whole.
+    QFont levelWord = tahoma;
+    levelWord.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+    label4_ =
+        MakeLabel(client, "Level", {334, 187, 25, 13}, levelWord, highlightText, Qt::AlignLeft);
 
     setTabOrder(picture1_, check1_);
     setTabOrder(check1_, command1_);

@@ -70,6 +70,7 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     QLabel* Label1() const { return label1_; }
     QLabel* Label2() const { return label2_; }
     QLabel* Label3() const { return label3_; }
+    QLabel* Label4() const { return label4_; }
     QAction* GameAction(const QString& name) const;
 
   protected:

@@ -72,7 +72,8 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
     EXPECT_EQ(field.pixel(0, 0), qRgb(96, 96, 96));
     EXPECT_EQ(field.pixel(10, 24), qRgb(64, 64, 64));
     EXPECT_EQ(field.pixel(10, 10), qRgb(0, 0, 0));
-    for (QLabel* label : {window.Label1(), window.Label2()})
+    window.Label3()->setText("88");  // the widest two-digit level
+    for (QLabel* label : {window.Label1(), window.Label2(), window.Label3(), window.Label4()})
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
 }
