@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "control/game_loop.h"
@@ -445,6 +446,36 @@ Outcome TwoMoves(const Glide& now, float lo, float hi) {
     return best;
 }
 
+// The move that brings a glide to rest in [lo, hi), or failing that, nearest to it.
+Outcome PlanMove(const Glide& now, float lo, float hi) {
+    const Outcome plan = BestMove(now, lo, hi);
+    if (plan.miss == 0) return plan;
+    const Outcome twice = TwoMoves(now, lo, hi);
+    return twice.move.dir != 0 ? twice : plan;
+}
+
+// A glide and a window, bit for bit.
+using PlanKey = std::array<uint32_t, 6>;
+
+PlanKey KeyOf(const Glide& now, float lo, float hi) {
+    const uint32_t keys = uint32_t(now.keysUp) | uint32_t(now.holdLeft) << 1;
+    return {std::bit_cast<uint32_t>(now.x),    std::bit_cast<uint32_t>(now.v),
+            std::bit_cast<uint32_t>(now.maxX), std::bit_cast<uint32_t>(lo),
+            std::bit_cast<uint32_t>(hi),       keys};
+}
+
+constexpr size_t kMaxKeptPlans = 1 << 16;
+
+// Pieces set off from the same few places towards the same few windows again and again, and a
+// plan takes thousands of foreseen passes: each plan is worked out once and kept.
+Outcome KeptPlan(const Glide& now, float lo, float hi) {
+    thread_local std::map<PlanKey, Outcome> kept;
+    if (kept.size() >= kMaxKeptPlans) kept.clear();
+    const auto [it, fresh] = kept.try_emplace(KeyOf(now, lo, hi));
+    if (fresh) it->second = PlanMove(now, lo, hi);
+    return it->second;
+}
+
 Glide GlideOf(const GameState& g) {
     return {g.PieceX, g.SpeedX, g.KeysUp, g.HoldLeft,
             float(kWellWidth - g.Shapes[g.CurShape].Width)};
@@ -840,13 +871,7 @@ bool DemoPlayer::MoveInto(const GameState& g, Window window, std::vector<DemoKey
     if (RunOut(rest) >= 0 && Miss(rest.x, window.lo, window.hi) == 0) return g.SpeedX == 0;
     // Aim a little inside the window's edges, where there is room for it.
     const float margin = std::min(kAimMargin, (window.hi - window.lo) / 4);
-    const float lo = window.lo + margin;
-    const float hi = window.hi - margin;
-    Outcome plan = BestMove(now, lo, hi);
-    if (plan.miss > 0) {
-        const Outcome twice = TwoMoves(now, lo, hi);
-        if (twice.move.dir != 0) plan = twice;
-    }
+    const Outcome plan = KeptPlan(now, window.lo + margin, window.hi - margin);
     if (plan.move.dir == 0) return false;
     move_ = plan.move;
     moveStart_ = pass_;
