@@ -56,20 +56,37 @@ int LastColumn(const ShapeMask& m) {
     return kWellColumns + 1 - m.columns;
 }
 
-bool Fits(const Well& w, const ShapeMask& m, int column, int row) {
-    if (column < 1 || column > LastColumn(m) || row < 1 || row + m.height - 1 > kWellRows)
-        return false;
-    for (int i = 0; i < m.height; ++i)
-        if (w.rows[row + i] & (m.rows[i] << (column - 1))) return false;
-    return true;
+// Where one orientation fits in a well: bit c - 1 of rows[r] is set when it fits with its left
+// edge in column c and its top in row r.
+struct FitMap {
+    std::array<uint16_t, kWellRows + 1> rows{};
+};
+
+FitMap FitsOf(const Well& w, const ShapeMask& m) {
+    FitMap f;
+    const uint16_t columns = uint16_t((1u << LastColumn(m)) - 1);
+    for (int r = 1; r + m.height - 1 <= kWellRows; ++r) {
+        // A cell b columns into the shape collides in column c where the well's bit c - 1 + b is.
+        uint16_t blocked = 0;
+        for (int i = 0; i < m.height; ++i)
+            for (uint16_t cells = m.rows[i]; cells != 0; cells &= cells - 1)
+                blocked |= uint16_t(w.rows[r + i] >> std::countr_zero(cells));
+        f.rows[r] = columns & uint16_t(~blocked);
+    }
+    return f;
+}
+
+bool Fits(const FitMap& f, int column, int row) {
+    if (column < 1 || column > kWellColumns || row < 1 || row > kWellRows) return false;
+    return (f.rows[row] >> (column - 1)) & 1;
 }
 
 // The row that a piece dropped straight down from fromRow comes to rest in; 0 when it does not
 // fit at fromRow.
-int LandingRow(const Well& w, const ShapeMask& m, int column, int fromRow) {
-    if (!Fits(w, m, column, fromRow)) return 0;
+int LandingRow(const FitMap& f, int column, int fromRow) {
+    if (!Fits(f, column, fromRow)) return 0;
     int row = fromRow;
-    while (Fits(w, m, column, row + 1)) ++row;
+    while (Fits(f, column, row + 1)) ++row;
     return row;
 }
 
@@ -145,6 +162,17 @@ double Score(const WellSummary& s, const WellSummary& w) {
            w.centre * s.centre + w.crowding * s.crowding + w.cleared * s.cleared;
 }
 
+// Set bits of every row with its walls, looked up rather than counted.
+const std::array<uint8_t, 1 << (kWellColumns + 2)> kBitCounts = [] {
+    std::array<uint8_t, 1 << (kWellColumns + 2)> t{};
+    for (size_t i = 1; i < t.size(); ++i) t[i] = uint8_t(t[i / 2] + i % 2);
+    return t;
+}();
+
+int BitCount(uint16_t row) {
+    return kBitCounts[row];
+}
+
 // The walls count as settled cells: bit 0 and bit 11 around the row's ten columns.
 uint16_t WithWalls(uint16_t row) {
     return uint16_t((1u << (kWellColumns + 1)) | (row << 1) | 1u);
@@ -156,7 +184,7 @@ std::array<int, kWellColumns + 1> Heights(const Well& w, WellSummary& s) {
     uint16_t covered = 0;
     for (int r = 1; r <= kWellRows; ++r) {
         const uint16_t holes = uint16_t(~w.rows[r] & covered & kFullRow);
-        s.holes += std::popcount(holes);
+        s.holes += BitCount(holes);
         s.holeRows += holes != 0;
         for (uint16_t fresh = w.rows[r] & ~covered; fresh != 0; fresh &= fresh - 1)
             h[std::countr_zero(fresh) + 1] = kWellRows + 1 - r;
@@ -167,16 +195,20 @@ std::array<int, kWellColumns + 1> Heights(const Well& w, WellSummary& s) {
 
 void CountChanges(const Well& w, WellSummary& s) {
     std::array<int, kWellColumns> depth{};
+    uint16_t hemmedAbove = 0;
     for (int r = 1; r <= kWellRows; ++r) {
         const uint16_t row = WithWalls(w.rows[r]);
-        if (w.rows[r] != 0) s.rowChanges += std::popcount(uint16_t((row ^ (row >> 1)) & 0x7FF));
+        if (w.rows[r] != 0) s.rowChanges += BitCount(uint16_t((row ^ (row >> 1)) & 0x7FF));
         const uint16_t below = r < kWellRows ? w.rows[r + 1] : kFullRow;
-        s.columnChanges += std::popcount(uint16_t(w.rows[r] ^ below));
+        s.columnChanges += BitCount(uint16_t(w.rows[r] ^ below));
         const uint16_t hemmed = uint16_t(~row & (row << 1) & (row >> 1)) >> 1;
-        for (int c = 0; c < kWellColumns; ++c) {
-            depth[c] = (hemmed >> c) & 1 ? depth[c] + 1 : 0;
+        // Only hemmed cells count; a column's depth starts again under any other.
+        for (uint16_t cells = hemmed; cells != 0; cells &= cells - 1) {
+            const int c = std::countr_zero(cells);
+            depth[c] = (hemmedAbove >> c) & 1 ? depth[c] + 1 : 1;
             s.wells += depth[c];
         }
+        hemmedAbove = hemmed;
     }
 }
 
@@ -484,11 +516,12 @@ Glide GlideOf(const GameState& g) {
 // ---------------------------------------------------------------------------------------------
 // Choosing the resting place.
 
-// What the choice looks at: the well, every orientation's cells, the row the piece is in, and
-// the weights for the present pace.
+// What the choice looks at: the well, every orientation's cells and where it fits, the row the
+// piece is in, and the weights for the present pace.
 struct Look {
     Well well;
     std::array<ShapeMask, kShapeCount + 1> masks{};
+    std::array<FitMap, kShapeCount + 1> fits{};
     int fromRow = 1;
     WellSummary weights;
 };
@@ -500,7 +533,10 @@ int RowOf(float y) {
 Look LookAt(const GameState& g) {
     Look look;
     look.well = ReadWell(g);
-    for (int s = 1; s <= kShapeCount; ++s) look.masks[s] = MaskOf(g.Shapes[s]);
+    for (int s = 1; s <= kShapeCount; ++s) {
+        look.masks[s] = MaskOf(g.Shapes[s]);
+        look.fits[s] = FitsOf(look.well, look.masks[s]);
+    }
     look.fromRow = RowOf(g.PieceY);
     look.weights = WeightsFor(g.FallSpeed);
     return look;
@@ -508,13 +544,24 @@ Look LookAt(const GameState& g) {
 
 // Whether the cells of the piece with its corner at (x, y) are free, in every column and row
 // that it straddles there.
-bool FreeAt(const Well& well, const ShapeMask& m, double x, double y) {
-    const int c = Int(x / kCellSize) + 1;
-    const int r = Int(y / kCellSize) + 1;
-    for (int dc = 0; dc <= (Aligned(x) ? 0 : 1); ++dc)
-        for (int dr = 0; dr <= (Aligned(y) ? 0 : 1); ++dr)
-            if (!Fits(well, m, c + dc, r + dr)) return false;
-    return true;
+// Int, done as a plain conversion for the coordinates that cannot be below 0.
+int Floor(double v) {
+    return v >= 0 ? static_cast<int>(v) : Int(v);
+}
+
+// The columns that the piece with its corner at x straddles, as bits of a FitMap row.
+uint16_t ColumnsAt(double x) {
+    const bool aligned = Floor(x) % kCellSize == 0;
+    return uint16_t((aligned ? 1u : 3u) << Floor(x / kCellSize));
+}
+
+bool FitsInRow(const FitMap& f, uint16_t columns, int row) {
+    return row >= 1 && row <= kWellRows && (f.rows[row] & columns) == columns;
+}
+
+bool FreeAt(const FitMap& f, uint16_t columns, double y) {
+    const int r = Floor(y / kCellSize) + 1;
+    return FitsInRow(f, columns, r) && (Floor(y) % kCellSize == 0 || FitsInRow(f, columns, r + 1));
 }
 
 // A falling piece as the choice sees it: the piece now falling, or the next one at its start.
@@ -548,17 +595,17 @@ constexpr int kLongestRide = 100;
 
 // The piece on its way, as the player follows it in mind.
 struct Ride {
-    const Well& well;
-    const ShapeMask& m;
+    const FitMap& fits;
     double fall = 0;
     double y = 0;
     int resting = 0;
 
     // One pass at x: false when the piece runs into something or settles before it gets there.
     bool Pass(double x) {
-        if (!FreeAt(well, m, x, y)) return false;
+        const uint16_t columns = ColumnsAt(x);
+        if (!FreeAt(fits, columns, y)) return false;
         const double lower = y + fall;
-        if (FreeAt(well, m, x, lower)) {
+        if (FreeAt(fits, columns, lower)) {
             y = lower;
             resting = 0;
             return true;
@@ -572,18 +619,21 @@ struct Ride {
 // Follows the piece as it falls while it turns and then glides over to the column by the
 // quickest move: it gets there when nothing stops it on the way and it is still no lower than
 // its resting row when it arrives.
-bool CanReachInTime(const ShapeTable& shapes, const Well& well, const ShapeMask& m, const Piece& p,
-                    const Turn& t, int column, int landing) {
+bool CanReachInTime(const ShapeTable& shapes, const FitMap& fits, const ShapeMask& m,
+                    const Piece& p, const Turn& t, int column, int landing) {
     const double maxX = kWellWidth - kCellSize * m.columns;
     const double x = std::clamp(p.x + t.shiftX, 0.0, maxX);
-    Ride ride{well, m, p.fall, std::max(0.0, p.y + t.shiftY), 0};
+    Ride ride{fits, p.fall, std::max(0.0, p.y + t.shiftY), 0};
     for (int k = TurnPasses(shapes, p, t); k > 0; --k)
         if (!ride.Pass(x)) return false;
     const double distance = kCellSize * (column - 1) - x;
     const Route& route = Routes()[std::clamp(RoundEven(std::fabs(distance)), 0, kWellWidth)];
     const double dir = distance < 0 ? -1 : 1;
-    for (float offset : route)
+    for (float offset : route) {
         if (!ride.Pass(std::clamp(x + dir * offset, 0.0, maxX))) return false;
+        // The piece only ever goes down: once below its resting row it is late.
+        if (RowOf(float(ride.y)) > landing) return false;
+    }
     return RowOf(float(ride.y)) <= landing;
 }
 
@@ -594,7 +644,7 @@ bool CanReachAtAll(const GameState& g, const Look& look, const Turn& t, int colu
     const int nowColumn = std::clamp(Int(x / kCellSize) + 1, 1, LastColumn(m));
     const int last = std::min(std::max(nowColumn + (Aligned(x) ? 0 : 1), column), LastColumn(m));
     for (int c = std::min(nowColumn, column); c <= last; ++c)
-        if (!Fits(look.well, m, c, look.fromRow)) return false;
+        if (!Fits(look.fits[t.shape], c, look.fromRow)) return false;
     return true;
 }
 
@@ -611,10 +661,12 @@ double FollowUpScore(const GameState& g, const Look& look, const Well& after, in
     int n = 0;
     int count = 0;
     const auto turns = TurnsFrom(g.Shapes, g.NextShape, count);
+    std::array<FitMap, kMaxTurns> fits;
     for (int i = 0; i < count; ++i) {
         const ShapeMask& m = look.masks[turns[i].shape];
+        fits[i] = FitsOf(after, m);
         for (int c = 1; c <= LastColumn(m); ++c) {
-            const int row = LandingRow(after, m, c, 1);
+            const int row = LandingRow(fits[i], c, 1);
             if (row == 0) continue;
             Well then = after;
             const int more = Settle(then, m, c, row);
@@ -630,7 +682,7 @@ double FollowUpScore(const GameState& g, const Look& look, const Well& after, in
     for (int k = 0; k < n; ++k) {
         const Option& o = options[k];
         const Turn& t = turns[o.turn];
-        if (CanReachInTime(g.Shapes, after, look.masks[t.shape], next, t, o.column, o.row))
+        if (CanReachInTime(g.Shapes, fits[o.turn], look.masks[t.shape], next, t, o.column, o.row))
             return o.score;
     }
     return options[0].score - kLatePenalty;
@@ -645,12 +697,13 @@ std::optional<DemoTarget> Choose(const GameState& g, bool allowTurns) {
     for (bool timed : {true, false}) {
         for (int i = 0; i < count && (allowTurns || i == 0); ++i) {
             const ShapeMask& m = look.masks[turns[i].shape];
+            const FitMap& fits = look.fits[turns[i].shape];
             for (int c = 1; c <= LastColumn(m); ++c) {
-                const int landing = LandingRow(look.well, m, c, look.fromRow);
+                const int landing = LandingRow(fits, c, look.fromRow);
                 if (landing == 0) continue;
-                if (timed ? !CanReachInTime(g.Shapes, look.well, m, FallingPiece(g), turns[i], c,
-                                            landing)
-                          : !CanReachAtAll(g, look, turns[i], c))
+                if (timed
+                        ? !CanReachInTime(g.Shapes, fits, m, FallingPiece(g), turns[i], c, landing)
+                        : !CanReachAtAll(g, look, turns[i], c))
                     continue;
                 Well after = look.well;
                 const int cleared = Settle(after, m, c, landing);
@@ -676,7 +729,7 @@ std::optional<DemoTarget> Choose(const GameState& g, bool allowTurns) {
 std::pair<float, float> RestWindow(const Look& look, int shape, int column) {
     const ShapeMask& m = look.masks[shape];
     const auto landing = [&](int c) {
-        return c < 1 || c > LastColumn(m) ? 0 : LandingRow(look.well, m, c, look.fromRow);
+        return c < 1 || c > LastColumn(m) ? 0 : LandingRow(look.fits[shape], c, look.fromRow);
     };
     const int here = landing(column);
     const float line = float(kCellSize * (column - 1));
@@ -684,7 +737,7 @@ std::pair<float, float> RestWindow(const Look& look, int shape, int column) {
     float hi = line + 1;
     const int left = landing(column - 1);
     if (here > 0 && left > here) lo = line - kCellSize + 1;
-    const bool leftHemmedIn = column > 2 && !Fits(look.well, m, column - 2, here);
+    const bool leftHemmedIn = column > 2 && !Fits(look.fits[shape], column - 2, here);
     if (here > 0 && left == here && !leftHemmedIn) lo = std::nextafter(line - kCellSize / 2, 1e9f);
     const int right = landing(column + 1);
     if (here > 0 && right > here) hi = line + kCellSize;
