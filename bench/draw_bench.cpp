@@ -1,23 +1,14 @@
 // Timing of the drawing that every game pass and every removed row costs.
 #include <benchmark/benchmark.h>
 
+#include "largest_shape.h"
+
 #include "model/shape_catalogue.h"
 #include "ui/bitblt.h"
 #include "ui/playfield_drawing.h"
 
 namespace vardolin {
 namespace {
-
-// The shipped shape with the largest box: the most pixels per block transfer.
-int LargestShape(const GameState& g) {
-    int largest = 1;
-    for (int i = 2; i <= kShapeCount; ++i) {
-        const PieceShape& s = g.Shapes[i];
-        const PieceShape& l = g.Shapes[largest];
-        if (s.Width * s.Height > l.Width * l.Height) largest = i;
-    }
-    return largest;
-}
 
 // One game pass of drawing: the largest piece moves between two corners, so every call puts
 // back, saves, masks, paints and refreshes.

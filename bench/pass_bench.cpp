@@ -3,6 +3,8 @@
 // picture collapse.
 #include <benchmark/benchmark.h>
 
+#include "largest_shape.h"
+
 #include <string>
 
 #include "control/game_loop.h"
@@ -48,17 +50,6 @@ bool LoadShipped(benchmark::State& state, GameState& g, Surfaces& pictures) {
     // The rest timer stands still: a piece that touches down never settles within a benchmark.
     g.Clock = [] { return 1.0; };
     return true;
-}
-
-// The shipped shape with the largest box: the most pixels per block transfer.
-int LargestShape(const GameState& g) {
-    int largest = 1;
-    for (int i = 2; i <= kShapeCount; ++i) {
-        const PieceShape& s = g.Shapes[i];
-        const PieceShape& l = g.Shapes[largest];
-        if (s.Width * s.Height > l.Width * l.Height) largest = i;
-    }
-    return largest;
 }
 
 void SetShapeLabel(benchmark::State& state, const GameState& g, int shape) {
