@@ -12,26 +12,15 @@
 #include <vector>
 
 #include "control/demo_player.h"
+#include "control/unattended_window.h"
 #include "model/shape_catalogue.h"
 
 namespace vardolin {
 namespace {
 
 // A window that shows nothing: the game only needs it to draw the next shapes.
-class SilentWindow : public GameWindow {
+class SilentWindow : public UnattendedWindow<> {
   public:
-    void PumpEvents() override {}
-    void WaitUntil(double) override {}
-    void WaitForEvent() override {}
-    bool Closing() const override { return false; }
-    bool PauseDown() const override { return false; }
-    void SetPauseDown(bool) override {}
-    bool ShowNextDown() const override { return true; }
-    void EnableToggles() override {}
-    void FocusPlayfield() override {}
-    void SetScoreText(const std::string&) override {}
-    void SetClockText(const std::string&) override {}
-    void SetLevelText(const std::string&) override {}
     void ClearPlayfield() override {}
     void DrawGrid() override {}
     void ClearPreview() override {}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "control/game_loop.h"
+#include "control/unattended_window.h"
 #include "model/contact_maps.h"
 #include "model/motion.h"
 #include "model/row_clearing.h"
@@ -18,22 +19,8 @@ namespace vardolin {
 namespace {
 
 // A window that draws onto the four surfaces like the game's, and does nothing else: no events,
-// no labels, no toggles down.
-class DrawingOnlyWindow : public SurfaceGameWindow {
-  public:
-    void PumpEvents() override {}
-    void WaitUntil(double) override {}
-    void WaitForEvent() override {}
-    bool Closing() const override { return false; }
-    bool PauseDown() const override { return false; }
-    void SetPauseDown(bool) override {}
-    bool ShowNextDown() const override { return true; }
-    void EnableToggles() override {}
-    void FocusPlayfield() override {}
-    void SetScoreText(const std::string&) override {}
-    void SetClockText(const std::string&) override {}
-    void SetLevelText(const std::string&) override {}
-};
+// no labels, Pause up and Show Next Piece down.
+using DrawingOnlyWindow = UnattendedWindow<SurfaceGameWindow>;
 
 // The shipped catalogue and pictures, loaded as the game loads them at start-up, with a refresh
 // that costs what an empty listener costs.

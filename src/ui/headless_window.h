@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/script.h"
+#include "control/unattended_window.h"
 #include "ui/surface_window.h"
 
 namespace vardolin {
@@ -22,7 +23,7 @@ struct HeadlessOptions {
     bool draw = true;
 };
 
-class HeadlessWindow : public SurfaceGameWindow {
+class HeadlessWindow : public UnattendedWindow<SurfaceGameWindow> {
   public:
     HeadlessWindow(GameState& g, HeadlessOptions options, std::vector<ScriptEvent> script,
                    DemoPlayer* demo, std::FILE* traceOut);
@@ -37,17 +38,10 @@ class HeadlessWindow : public SurfaceGameWindow {
     const std::string& Breach() const { return breach_; }
 
     void PumpEvents() override;
-    void WaitUntil(double) override {}
-    void WaitForEvent() override {}
     bool Closing() const override;
     bool PauseDown() const override { return pauseDown_; }
     void SetPauseDown(bool down) override { pauseDown_ = down; }
     bool ShowNextDown() const override { return showNextDown_; }
-    void EnableToggles() override {}
-    void FocusPlayfield() override {}
-    void SetScoreText(const std::string&) override {}
-    void SetClockText(const std::string&) override {}
-    void SetLevelText(const std::string&) override {}
 
     void ClearPlayfield() override;
     void DrawGrid() override;
