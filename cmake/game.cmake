@@ -58,6 +58,10 @@ target_compile_definitions(vardolin_headless_tests PRIVATE
 add_dependencies(vardolin_headless_tests vardolin-headless)
 gtest_discover_tests(vardolin_headless_tests)
 
+# Eight fixed runs must play exactly as they did when they were recorded.
+add_test(NAME FixedRuns.PlayAsRecorded
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/headless/fixed_runs.sh $<TARGET_FILE:vardolin-headless>)
+
 # The reference program that whole-program figures are measured against.
 add_executable(vardolin-reference bench/reference_window.cpp src/ui/first_frame.cpp)
 target_include_directories(vardolin-reference PRIVATE src)
