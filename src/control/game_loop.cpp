@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "control/labels.h"
+#include "control/speed_rules.h"
 #include "model/contact_maps.h"
 #include "model/fit_test.h"
 #include "model/motion.h"
@@ -16,10 +17,6 @@ namespace vardolin {
 
 namespace {
 
-const float kStartFallSpeed = Store(0.2);
-constexpr double kLevelFallStep = 0.1;
-const float kSmallestSpeedX = Store(0.04);
-constexpr double kFallMargin = 0.04;
 constexpr float kStartY = 1.0f;
 
 void NewPieceAtStart(GameState& g) {
@@ -29,29 +26,6 @@ void NewPieceAtStart(GameState& g) {
     g.SpeedX = 0;
 }
 
-// After a release the speeds die away; a small sideways speed stops, and a fall slower than the
-// piece's own becomes its own again.
-void DampSpeeds(GameState& g) {
-    if (g.KeysUp) g.SpeedX = Store(double(g.SpeedX) * 32 / 33);
-    if (g.SpeedY > 0 && g.KeysUp) g.SpeedY = Store(double(g.SpeedY) * 119 / 120);
-    if (std::fabs(g.SpeedX) < kSmallestSpeedX) g.SpeedX = 0;
-    if (g.SpeedY < Store(double(g.FallSpeed) + kFallMargin) && g.SpeedY != 0)
-        g.SpeedY = g.FallSpeed;
-}
-
-// The piece stays between the side walls.
-void ClampToWell(GameState& g) {
-    if (g.PieceX < 0) {
-        g.PieceX = 0;
-        g.SpeedX = 0;
-    }
-    const int width = g.Shapes[g.CurShape].Width;
-    if (Store(double(g.PieceX) + width) > float(kWellWidth)) {
-        g.PieceX = float(kWellWidth - width);
-        g.SpeedX = 0;
-    }
-}
-
 // Scores the settled piece, clears rows, raises the level and brings in the next piece.
 // Returns false when the next piece does not fit: the game is over.
 bool LockSequence(GameState& g, GameWindow& w) {
@@ -59,7 +33,7 @@ bool LockSequence(GameState& g, GameWindow& w) {
     g.BackSaved = false;  // the settled piece stays in the picture
     ClearFullRows(g, [&w](int row) { w.CollapseRowImage(row); });
     if (double(g.Score) > 5000.0 * g.Level * g.Level) {
-        g.FallSpeed = ClampSpeed(double(g.FallSpeed) + kLevelFallStep);
+        g.FallSpeed = RaisedFallSpeed(g.FallSpeed);
         g.Level += 1;
         ShowLevel(g, w);
     }
@@ -117,14 +91,15 @@ void StartGame(GameState& g, GameWindow& w) {
 
 PassResult RunPass(GameState& g, GameWindow& w) {
     w.PassStarting(g);
-    DampSpeeds(g);
+    g.SpeedX = DampedSpeedX(g.SpeedX, g.KeysUp);
+    g.SpeedY = DampedSpeedY(g.SpeedY, g.FallSpeed, g.KeysUp);
     MoveStep(g, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
     // A piece that has just settled is drawn exactly where the well holds it.
     if (!g.Landed) {
         g.PieceY = Store(double(g.PieceY) + g.SpeedY);
         g.PieceX = Store(double(g.PieceX) + g.SpeedX);
     }
-    ClampToWell(g);
+    KeepInWell(g.PieceX, g.SpeedX, g.Shapes[g.CurShape].Width);
     w.DrawPiece(g, g.LastShape, g.CurShape, Int(g.PieceX), Int(g.PieceY), Int(g.LastX),
                 Int(g.LastY));
     g.LastShape = g.CurShape;

@@ -2,19 +2,13 @@
 #include "player_input.h"
 
 #include "control/labels.h"
+#include "control/speed_rules.h"
 #include "model/contact_maps.h"
 #include "model/fit_test.h"
 
 namespace vardolin {
 
 namespace {
-
-// From rest or along the motion a press adds a small step; against it a larger one, so that a
-// reversal is quick.
-constexpr double kStepAlong = 0.1;
-constexpr double kStepAgainst = 0.2;
-constexpr double kFallStep = 0.05;
-constexpr double kLevelFallStep = 0.1;
 
 void Rotate(GameState& g) {
     if (!ShapeFits(g, g.CurShape, g.PieceX, g.PieceY, FitTest::Rotation)) return;
@@ -33,14 +27,14 @@ void KeyDown(GameState& g, int keyCode) {
     g.HoldLeft = false;
     g.KeysUp = false;
     if (keyCode == kKeyUp) Rotate(g);
-    if (keyCode == kKeyDown) g.SpeedY = ClampSpeed(double(g.SpeedY) + kFallStep);
+    if (keyCode == kKeyDown) g.SpeedY = DroppedSpeedY(g.SpeedY);
     if (keyCode == kKeyRight) {
         g.HoldRight = true;
-        g.SpeedX = ClampSpeed(double(g.SpeedX) + (g.SpeedX < 0 ? kStepAgainst : kStepAlong));
+        g.SpeedX = PushedSpeedX(g.SpeedX, +1);
     }
     if (keyCode == kKeyLeft) {
         g.HoldLeft = true;
-        g.SpeedX = ClampSpeed(double(g.SpeedX) - (g.SpeedX > 0 ? kStepAgainst : kStepAlong));
+        g.SpeedX = PushedSpeedX(g.SpeedX, -1);
     }
 }
 
@@ -59,7 +53,7 @@ void SkipLevel(GameState& g, GameWindow& w) {
     if (!g.Playing) return;
     g.Level += 1;
     w.SetLevelText(LevelText(g.Level));
-    g.FallSpeed = ClampSpeed(double(g.FallSpeed) + kLevelFallStep);
+    g.FallSpeed = RaisedFallSpeed(g.FallSpeed);
 }
 
 }  // namespace vardolin
