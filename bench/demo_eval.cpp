@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the demo player: one whole game per seed at 240 passes per second on a virtual clock,
 // then the mean pieces and rows cleared per game and how long the measuring took.
 //
@@ -12,26 +13,10 @@
 #include <vector>
 
 #include "control/demo_player.h"
-#include "control/unattended_window.h"
 #include "model/shape_catalogue.h"
 
 namespace vardolin {
 namespace {
-
-// A window that shows nothing: the game only needs it to draw the next shapes.
-class SilentWindow : public UnattendedWindow<> {
-  public:
-    void ClearPlayfield() override {}
-    void DrawGrid() override {}
-    void ClearPreview() override {}
-    void DrawPiece(GameState&, int, int, int, int, int, int) override {}
-    void PickNextShape(GameState& g) override {
-        g.NextShape = g.Shapes[RandomShape(g.Random)].BaseShape;
-    }
-    void ShowNextShape(const GameState&) override {}
-    void CollapseRowImage(int) override {}
-    void ShowGameOver() override {}
-};
 
 struct Settings {
     int firstSeed = 1;
@@ -51,8 +36,7 @@ DemoGameResult PlaySeed(const ShapeTable& shapes, int seed, int maxPasses) {
     GameState g;
     g.Shapes = shapes;
     g.Random.seed(uint32_t(seed));
-    SilentWindow w;
-    return PlayDemoGame(g, w, maxPasses);
+    return PlayDemoGame(std::move(g), maxPasses);
 }
 
 int Run(int argc, char** argv) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timing of the drawing that every game pass and every removed row costs.
 #include <benchmark/benchmark.h>
 
@@ -22,11 +23,10 @@ void BM_DrawPieceLargestShape(benchmark::State& state) {
     const int shape = LargestShape(g);
     state.SetLabel(std::to_string(g.Shapes[shape].Width) + "x" +
                    std::to_string(g.Shapes[shape].Height));
-    int x = 96, y = 200, lastX = 96, lastY = 200;
+    int x = 96, y = 200;
+    DrawnPiece drawn;
     for (auto _ : state) {
-        DrawPiece(g, s, shape, shape, x, y, lastX, lastY);
-        lastX = x;
-        lastY = y;
+        DrawPiece(g.Shapes, s, drawn, shape, x, y);
         x = x == 96 ? 101 : 96;
         y = y == 200 ? 207 : 200;
         benchmark::ClobberMemory();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timing of the game model's work per pass and per piece: the motion step, the contact maps,
 // the fit test and reading the catalogue.
 #include <benchmark/benchmark.h>
@@ -10,13 +11,15 @@
 namespace vardolin {
 namespace {
 
+// Resting never ends: the step never settles the piece.
+const GameClock kStillClock = [] { return 1.0; };
+
 GameState ShippedGame(int shape) {
     GameState g;
     LoadShapes(g.Shapes, VARDOLIN_DATA_DIR);
     ResetBoard(g);
     g.CurShape = shape;
     g.FallSpeed = Store(0.2);
-    g.Clock = [] { return 1.0; };  // resting never ends: the step never settles the piece
     BuildContactMaps(g, shape);
     return g;
 }
@@ -35,7 +38,7 @@ void StepFrom(benchmark::State& state, GameState& g, float x, float y, float vx,
         g.PieceY = y;
         g.SpeedX = vx;
         g.SpeedY = vy;
-        MoveStep(g, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
+        MoveStep(g, kStillClock, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
         benchmark::DoNotOptimize(g.PieceY);
     }
 }

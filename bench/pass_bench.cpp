@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timing of whole pieces of a game pass with the shipped files: a pass of the loop with its
 // drawing, the motion step and the drawing of one pass together, and a four-row clear with its
 // picture collapse.
@@ -7,20 +8,21 @@
 
 #include <string>
 
-#include "control/game_loop.h"
-#include "control/unattended_window.h"
+#include "control/game.h"
+#include "control/unattended.h"
 #include "model/contact_maps.h"
 #include "model/motion.h"
 #include "model/row_clearing.h"
 #include "ui/game_files.h"
-#include "ui/surface_window.h"
+#include "ui/surface_view.h"
 
 namespace vardolin {
 namespace {
 
-// A window that draws onto the four surfaces like the game's, and does nothing else: no events,
-// no labels, Pause up and Show Next Piece down.
-using DrawingOnlyWindow = UnattendedWindow<SurfaceGameWindow>;
+// The rest timer stands still: a piece that touches down never settles within a benchmark.
+double StillClock() {
+    return 1.0;
+}
 
 // The shipped catalogue and pictures, loaded as the game loads them at start-up, with a refresh
 // that costs what an empty listener costs.
@@ -34,8 +36,6 @@ bool LoadShipped(benchmark::State& state, GameState& g, Surfaces& pictures) {
     DrawGrid(pictures.Picture1);
     pictures.Picture1.SetRefreshListener([] {});
     pictures.Picture2.SetRefreshListener([] {});
-    // The rest timer stands still: a piece that touches down never settles within a benchmark.
-    g.Clock = [] { return 1.0; };
     return true;
 }
 
@@ -55,20 +55,25 @@ void BackToTop(GameState& g) {
 // One pass of the game loop exactly as the game runs it: damping, motion step, clamping and
 // drawing the largest piece.
 void BM_WholePassWithDrawing(benchmark::State& state) {
-    GameState g;
-    DrawingOnlyWindow w;
-    if (!LoadShipped(state, g, w.Pictures())) return;
-    StartGame(g, w);
-    g.CurShape = LargestShape(g);
-    g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
-    BuildContactMaps(g, g.CurShape);
-    SetShapeLabel(state, g, g.CurShape);
+    GameState start;
+    SurfaceView view;
+    if (!LoadShipped(state, start, view.Pictures())) return;
+    QuietHost host;
+    UnattendedControls controls;
+    Game game(std::move(start), StillClock, host, controls, view);
+    game.Start();
+    game.Arrange([](GameState& g) {
+        g.CurShape = LargestShape(g);
+        g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
+        BuildContactMaps(g, g.CurShape);
+    });
+    SetShapeLabel(state, game.State(), game.State().CurShape);
     for (auto _ : state) {
-        if (RunPass(g, w) != PassResult::Falling) {
+        if (game.Pass() != PassResult::Falling) {
             state.SkipWithError("the piece settled");
             return;
         }
-        if (g.BlockedDown) BackToTop(g);
+        if (game.State().BlockedDown) game.Arrange(BackToTop);
     }
 }
 BENCHMARK(BM_WholePassWithDrawing);
@@ -78,6 +83,8 @@ BENCHMARK(BM_WholePassWithDrawing);
 void BM_MoveStepAndDrawPiece(benchmark::State& state) {
     GameState g;
     Surfaces s;
+    DrawnPiece drawn;
+    const GameClock clock = StillClock;
     if (!LoadShipped(state, g, s)) return;
     ResetBoard(g);
     g.CurShape = LargestShape(g);
@@ -87,12 +94,9 @@ void BM_MoveStepAndDrawPiece(benchmark::State& state) {
     BuildContactMaps(g, g.CurShape);
     SetShapeLabel(state, g, g.CurShape);
     for (auto _ : state) {
-        MoveStep(g, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
+        MoveStep(g, clock, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
         g.PieceY = Store(double(g.PieceY) + g.SpeedY);
-        DrawPiece(g, s, g.CurShape, g.CurShape, Int(g.PieceX), Int(g.PieceY), Int(g.LastX),
-                  Int(g.LastY));
-        g.LastX = g.PieceX;
-        g.LastY = g.PieceY;
+        DrawPiece(g.Shapes, s, drawn, g.CurShape, Int(g.PieceX), Int(g.PieceY));
         if (g.BlockedDown) BackToTop(g);
         benchmark::ClobberMemory();
     }
@@ -103,11 +107,11 @@ BENCHMARK(BM_MoveStepAndDrawPiece);
 // Each iteration also fills the forty cells again, a few nanoseconds beside the picture copies.
 void BM_ClearFourFullRows(benchmark::State& state) {
     GameState g;
-    DrawingOnlyWindow w;
-    if (!LoadShipped(state, g, w.Pictures())) return;
+    SurfaceView view;
+    if (!LoadShipped(state, g, view.Pictures())) return;
     ResetBoard(g);
     g.Level = 1;
-    const CollapseRowFn collapse = [&w](int row) { w.CollapseRowImage(row); };
+    const CollapseRowFn collapse = [&view](int row) { view.CollapseRowImage(row); };
     for (auto _ : state) {
         for (int r = kWellRows - 3; r <= kWellRows; ++r)
             for (int c = 1; c <= kWellColumns; ++c) g.Board(c, r) = kSolid;

@@ -4,7 +4,7 @@ set(CMAKE_AUTOMOC OFF)
 # Loading the game's files and drawing onto the four surfaces, for every kind of game window.
 add_library(vardolin_game STATIC
     src/ui/game_files.cpp
-    src/ui/surface_window.cpp)
+    src/ui/surface_view.cpp)
 target_link_libraries(vardolin_game PUBLIC vardolin_drawing vardolin_control Qt6::Gui)
 
 add_library(vardolin_window STATIC
@@ -19,7 +19,7 @@ add_executable(vardolin src/ui/main.cpp)
 target_link_libraries(vardolin PRIVATE vardolin_window)
 
 # The same game without a screen: scripted or played by the demo, traced and checked.
-add_library(vardolin_headless STATIC src/ui/headless_window.cpp)
+add_library(vardolin_headless STATIC src/ui/headless_run.cpp)
 target_link_libraries(vardolin_headless PUBLIC vardolin_game vardolin_demo)
 add_executable(vardolin-headless src/ui/headless_main.cpp)
 target_link_libraries(vardolin-headless PRIVATE vardolin_headless)

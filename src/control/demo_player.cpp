@@ -11,8 +11,9 @@
 #include <map>
 #include <utility>
 
-#include "control/game_loop.h"
+#include "control/game.h"
 #include "control/player_input.h"
+#include "control/unattended.h"
 #include "model/fit_test.h"
 
 namespace vardolin {
@@ -948,53 +949,46 @@ void DemoPlayer::Send(DemoKey key, std::vector<DemoKey>& keys) {
 // ---------------------------------------------------------------------------------------------
 // A whole headless game.
 
-namespace {
-
-int SolidCells(const GameState& g) {
-    int n = 0;
-    for (int c = 1; c <= kWellColumns; ++c)
-        for (int r = 1; r <= kWellRows; ++r) n += g.Board(c, r) == kSolid;
-    return n;
+Autoplay DemoAutoplay(DemoPlayer& player, std::function<void(const DemoKey&)> onKey) {
+    return [&player, onKey = std::move(onKey)](const GameState& g, std::vector<Input>& inputs) {
+        std::vector<DemoKey> keys;
+        player.Act(g, keys);
+        for (const DemoKey& key : keys) {
+            if (onKey) onKey(key);
+            inputs.push_back(key.press ? Input::Press(key.code) : Input::Release());
+        }
+    };
 }
 
-}  // namespace
-
-DemoGameResult PlayDemoGame(GameState& g, GameWindow& w, int maxPasses,
-                            const DemoKeyObserver& onKey) {
+DemoGameResult PlayDemoGame(GameState start, int maxPasses, const DemoKeyObserver& onKey,
+                            GameObserver* watch) {
     double now = 1.0;
-    std::function<double()> clock = std::exchange(g.Clock, [&now] { return now; });
-    DemoGameResult result;
-    StartGame(g, w);
+    QuietHost host;
+    UnattendedControls controls;
+    BlankView view;
+    Game game(
+        std::move(start), [&now] { return now; }, host, controls, view);
+    game.Watch(watch);
     DemoPlayer player;
-    std::vector<DemoKey> keys;
-    int solid = SolidCells(g);
+    DemoGameResult result;
+    game.SetAutoplay(DemoAutoplay(player, [&](const DemoKey& key) {
+        if (onKey) onKey(result.passes, key);
+    }));
+    game.Start();
     while (result.passes < maxPasses) {
         ++result.passes;
         now = 1.0 + double(result.passes - 1) / kDefaultPassRate;
-        keys.clear();
-        player.Act(g, keys);
-        for (const DemoKey& k : keys) {
-            if (onKey) onKey(result.passes, k);
-            if (k.press)
-                KeyDown(g, k.code);
-            else
-                KeyUp(g);
-        }
-        const int pieceCells = g.Shapes[g.CurShape].CellCount;
-        const PassResult pass = RunPass(g, w);
-        if (pass == PassResult::Falling) continue;
-        ++result.pieces;
-        const int solidNow = SolidCells(g);
-        result.rows += (solid + pieceCells - solidNow + kWellColumns / 2) / kWellColumns;
-        solid = solidNow;
-        if (pass == PassResult::GameOver) {
-            EndGame(g, w);
+        game.Pump();
+        if (game.Pass() == PassResult::GameOver) {
+            game.End();
             result.over = true;
             break;
         }
     }
-    result.level = g.Level;
-    g.Clock = std::move(clock);
+    result.pieces = int(game.Counts().pieces);
+    result.rows = int(game.Counts().rows);
+    result.level = game.State().Level;
+    result.board = game.State().Board;
     return result;
 }
 

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "control/game_window.h"
+#include "control/game.h"
+#include "control/inputs.h"
 #include "model/game_state.h"
 
 namespace vardolin {
@@ -95,6 +96,10 @@ class DemoPlayer {
     int setbacks_ = 0;
 };
 
+// The demo player at the keys of a game, through the game's own door; onKey hears each key event
+// before the game takes it.
+Autoplay DemoAutoplay(DemoPlayer& player, std::function<void(const DemoKey&)> onKey = {});
+
 // What one headless game of the demo came to.
 struct DemoGameResult {
     int pieces = 0;  // pieces settled, the last one included
@@ -102,15 +107,16 @@ struct DemoGameResult {
     int passes = 0;
     int level = 0;
     bool over = false;  // false when the pass limit came first
+    BoardGrid board;    // the well as the game left it
 };
 
 // Hears each key event of a headless game with the pass (from 1) before which it came.
 using DemoKeyObserver = std::function<void(int pass, const DemoKey& key)>;
 
-// Plays one game on w with a DemoPlayer at the keys, one pass after another, until game over or
-// maxPasses. The game clock is virtual for the while: during pass p it reads exactly
-// 1 + (p - 1) / 240 s; g.Clock is put back afterwards.
-DemoGameResult PlayDemoGame(GameState& g, GameWindow& w, int maxPasses,
-                            const DemoKeyObserver& onKey = {});
+// Plays one game from start (shapes loaded, generator seeded) with a DemoPlayer at the keys, one
+// pass after another, until game over or maxPasses, on a clock that reads exactly
+// 1 + (p - 1) / 240 s during pass p. watch, when given, sees the game's moments.
+DemoGameResult PlayDemoGame(GameState start, int maxPasses, const DemoKeyObserver& onKey = {},
+                            GameObserver* watch = nullptr);
 
 }  // namespace vardolin

@@ -1,9 +1,7 @@
-// One whole game: its start, the passes of the loop at a steady rate, the lock sequence after
+// SPDX-License-Identifier: MIT
+// The rules of one game over its state: its start, the motion of a pass, the lock sequence after
 // each settled piece, and game over.
-#include "game_loop.h"
-
-#include <algorithm>
-#include <cmath>
+#include "control/game_loop.h"
 
 #include "control/labels.h"
 #include "control/speed_rules.h"
@@ -26,117 +24,89 @@ void NewPieceAtStart(GameState& g) {
     g.SpeedX = 0;
 }
 
-// Scores the settled piece, clears rows, raises the level and brings in the next piece.
-// Returns false when the next piece does not fit: the game is over.
-bool LockSequence(GameState& g, GameWindow& w) {
-    AddScore(g.Score, 100.0 * g.Level);
-    g.BackSaved = false;  // the settled piece stays in the picture
-    ClearFullRows(g, [&w](int row) { w.CollapseRowImage(row); });
-    if (double(g.Score) > 5000.0 * g.Level * g.Level) {
-        g.FallSpeed = RaisedFallSpeed(g.FallSpeed);
-        g.Level += 1;
-        ShowLevel(g, w);
-    }
-    ShowScore(g, w);
-    g.CurShape = g.Shapes[g.NextShape].BaseShape;
-    w.PickNextShape(g);
-    if (w.ShowNextDown()) w.ShowNextShape(g);
-    g.Landed = false;
-    NewPieceAtStart(g);
-    const bool fits = ShapeFits(g, g.CurShape, g.PieceX, g.PieceY, FitTest::Spawn);
-    if (fits) BuildContactMaps(g, g.CurShape);
-    w.LockDone(g);
-    return fits;
-}
-
 }  // namespace
 
-double PassPacer::Advance(double now) {
-    // Owed passes are due from (catch-up - 1) periods ago up to now: that many run back to back.
-    next_ = std::max(next_ + period_, now - (kMaxCatchUpPasses - 1) * period_);
-    return next_;
+void PickNextShape(GameState& g) {
+    g.NextShape = g.Shapes[RandomShape(g.Random)].BaseShape;
 }
 
-void ShowScore(const GameState& g, GameWindow& w) {
-    w.SetScoreText(ScoreText(g.Score));
+void ShowScore(const GameState& g, GameControls& c) {
+    c.SetScoreText(ScoreText(g.Score));
 }
 
-void ShowLevel(const GameState& g, GameWindow& w) {
-    w.SetLevelText(LevelText(g.Level));
+void ShowLevel(const GameState& g, GameControls& c) {
+    c.SetLevelText(LevelText(g.Level));
 }
 
-void StartGame(GameState& g, GameWindow& w) {
+void StartGame(GameState& g, GameControls& c, GameView& v) {
     g.Score = 0;
-    w.SetLevelText("1");
-    w.ClearPlayfield();
-    w.DrawGrid();
-    w.ClearPreview();
-    w.SetClockText("00:00");
-    w.SetScoreText("0000000");
+    c.SetLevelText("1");
+    v.ClearPlayfield();
+    v.DrawGrid();
+    v.ClearPreview();
+    c.SetClockText("00:00");
+    c.SetScoreText("0000000");
     g.Level = 1;
     g.FallSpeed = kStartFallSpeed;
     g.Playing = true;
-    w.EnableToggles();
+    c.EnableToggles();
     ResetBoard(g);
     g.PieceY = kStartY;
     g.CurShape = g.Shapes[RandomShape(g.Random)].BaseShape;
     g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
-    w.PickNextShape(g);
-    w.ShowNextShape(g);  // at the start the preview shows whatever Show Next Piece says
+    PickNextShape(g);
+    // The preview keeps no picture of its own: it is blanked for every new shape, and at the
+    // start it shows the shape whatever Show Next Piece says.
+    v.ClearPreview();
+    v.ShowNextShape(g);
     g.SpeedX = 0;
     g.SpeedY = g.FallSpeed;
     BuildContactMaps(g, g.CurShape);
     g.Landed = false;
 }
 
-PassResult RunPass(GameState& g, GameWindow& w) {
-    w.PassStarting(g);
+bool MovePiece(GameState& g, const GameClock& clock, GameView& v) {
     g.SpeedX = DampedSpeedX(g.SpeedX, g.KeysUp);
     g.SpeedY = DampedSpeedY(g.SpeedY, g.FallSpeed, g.KeysUp);
-    MoveStep(g, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
+    MoveStep(g, clock, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY);
     // A piece that has just settled is drawn exactly where the well holds it.
     if (!g.Landed) {
         g.PieceY = Store(double(g.PieceY) + g.SpeedY);
         g.PieceX = Store(double(g.PieceX) + g.SpeedX);
     }
     KeepInWell(g.PieceX, g.SpeedX, g.Shapes[g.CurShape].Width);
-    w.DrawPiece(g, g.LastShape, g.CurShape, Int(g.PieceX), Int(g.PieceY), Int(g.LastX),
-                Int(g.LastY));
-    g.LastShape = g.CurShape;
-    g.LastX = g.PieceX;
-    g.LastY = g.PieceY;
+    v.DrawPiece(g, g.CurShape, Int(g.PieceX), Int(g.PieceY));
     g.WasBlockedDown = g.BlockedDown;
     g.WasBlockedLeft = g.BlockedLeft;
     g.WasBlockedRight = g.BlockedRight;
-    w.PassDone(g);
-    if (!g.Landed) return PassResult::Falling;
-    return LockSequence(g, w) ? PassResult::Locked : PassResult::GameOver;
+    return g.Landed;
 }
 
-void EndGame(GameState& g, GameWindow& w) {
-    w.ShowGameOver();
-    g.Playing = false;
-    w.GameOver(g);
-}
-
-void RunGame(GameState& g, GameWindow& w, int passRate) {
-    if (g.Playing) return;
-    StartGame(g, w);
-    PassPacer pacer(passRate, g.Clock());
-    for (;;) {
-        w.PumpEvents();
-        if (w.Closing()) return;
-        if (w.PauseDown()) {
-            // Nothing moves while paused: sleep until something happens, owe no passes after.
-            w.WaitForEvent();
-            pacer.Restart(g.Clock());
-            continue;
-        }
-        if (RunPass(g, w) == PassResult::GameOver) break;
-        w.WaitUntil(pacer.Advance(g.Clock()));
-        if (w.Closing()) return;
+Lock LockSequence(GameState& g, GameControls& c, GameView& v) {
+    Lock lock;
+    AddScore(g.Score, 100.0 * g.Level);
+    v.KeepDrawnPiece();
+    lock.rows = ClearFullRows(g, [&v](int row) { v.CollapseRowImage(row); });
+    if (double(g.Score) > 5000.0 * g.Level * g.Level) {
+        g.FallSpeed = RaisedFallSpeed(g.FallSpeed);
+        g.Level += 1;
+        ShowLevel(g, c);
     }
-    EndGame(g, w);
+    ShowScore(g, c);
+    g.CurShape = g.Shapes[g.NextShape].BaseShape;
+    PickNextShape(g);
+    v.ClearPreview();
+    if (c.ShowNextDown()) v.ShowNextShape(g);
+    g.Landed = false;
+    NewPieceAtStart(g);
+    lock.fits = ShapeFits(g, g.CurShape, g.PieceX, g.PieceY, FitTest::Spawn);
+    if (lock.fits) BuildContactMaps(g, g.CurShape);
+    return lock;
+}
+
+void EndGame(GameState& g, GameView& v) {
+    v.ShowGameOver();
+    g.Playing = false;
 }
 
 }  // namespace vardolin

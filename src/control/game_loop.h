@@ -1,46 +1,39 @@
-// One whole game: its start, the passes of the loop at a steady rate, the lock sequence after
-// each settled piece, and game over.
+// SPDX-License-Identifier: MIT
+// The rules of one game over its state: its start, the motion of a pass, the lock sequence after
+// each settled piece, and game over. The game object (game.h) runs them at their pace.
 #pragma once
 
-#include "control/game_window.h"
+#include "control/game_controls.h"
+#include "control/game_view.h"
 #include "model/game_state.h"
 
 namespace vardolin {
 
-// Passes per second: the same pace on every machine. The per-pass speeds are tuned for it.
-constexpr int kDefaultPassRate = 240;
-constexpr int kMinPassRate = 30;
-constexpr int kMaxPassRate = 2000;
-// A loop that has fallen behind runs at most this many passes back to back, then lets the rest
-// go, so that a stalled machine never spirals.
-constexpr int kMaxCatchUpPasses = 8;
-
-// Keeps the passes on a fixed schedule of the game clock.
-class PassPacer {
-  public:
-    PassPacer(int rate, double now) : period_(1.0 / rate), next_(now) {}
-    // After a pass: the time the next one is due.
-    double Advance(double now);
-    // After a stop (a pause): the next pass is due at once and nothing is owed.
-    void Restart(double now) { next_ = now; }
-
-  private:
-    double period_;
-    double next_;
-};
-
 enum class PassResult { Falling, Locked, GameOver };
 
-// Plays a game from its start to game over, or until the program ends. Does nothing when a game
-// is already running.
-void RunGame(GameState& g, GameWindow& w, int passRate = kDefaultPassRate);
+// The start of a game: score, level, fall, the empty well and picture, the first two pieces.
+void StartGame(GameState& g, GameControls& c, GameView& v);
 
-// The parts of a game, for callers that drive passes themselves.
-void StartGame(GameState& g, GameWindow& w);
-PassResult RunPass(GameState& g, GameWindow& w);
-void EndGame(GameState& g, GameWindow& w);
+// One pass of the falling piece: the speeds die away, the motion step, the move, the walls and
+// the drawing. True when the piece has settled in it: the lock sequence follows.
+bool MovePiece(GameState& g, const GameClock& clock, GameView& v);
 
-void ShowScore(const GameState& g, GameWindow& w);
-void ShowLevel(const GameState& g, GameWindow& w);
+// What a lock sequence came to: the rows it cleared, and whether the next piece fits.
+struct Lock {
+    int rows = 0;
+    bool fits = true;
+};
+
+// Scores the settled piece, clears rows, raises the level and brings in the next piece.
+Lock LockSequence(GameState& g, GameControls& c, GameView& v);
+
+// Game over: the picture darkens and the game stops.
+void EndGame(GameState& g, GameView& v);
+
+// The next shape: a random kind, in its base orientation.
+void PickNextShape(GameState& g);
+
+void ShowScore(const GameState& g, GameControls& c);
+void ShowLevel(const GameState& g, GameControls& c);
 
 }  // namespace vardolin

@@ -1,7 +1,8 @@
-// The player's side of a game: the arrow keys on the playfield, Pause and Skip Level.
-#include "player_input.h"
+// SPDX-License-Identifier: MIT
+// The player's side of a game: the keys on the playfield, Pause and Skip Level.
+#include "control/player_input.h"
 
-#include "control/labels.h"
+#include "control/game_loop.h"
 #include "control/speed_rules.h"
 #include "model/contact_maps.h"
 #include "model/fit_test.h"
@@ -26,15 +27,23 @@ void KeyDown(GameState& g, int keyCode) {
     g.HoldRight = false;
     g.HoldLeft = false;
     g.KeysUp = false;
-    if (keyCode == kKeyUp) Rotate(g);
-    if (keyCode == kKeyDown) g.SpeedY = DroppedSpeedY(g.SpeedY);
-    if (keyCode == kKeyRight) {
-        g.HoldRight = true;
-        g.SpeedX = PushedSpeedX(g.SpeedX, +1);
-    }
-    if (keyCode == kKeyLeft) {
-        g.HoldLeft = true;
-        g.SpeedX = PushedSpeedX(g.SpeedX, -1);
+    switch (RoleOfKey(keyCode)) {
+        case KeyRole::Up:
+            Rotate(g);
+            break;
+        case KeyRole::Down:
+            g.SpeedY = DroppedSpeedY(g.SpeedY);
+            break;
+        case KeyRole::Right:
+            g.HoldRight = true;
+            g.SpeedX = PushedSpeedX(g.SpeedX, +1);
+            break;
+        case KeyRole::Left:
+            g.HoldLeft = true;
+            g.SpeedX = PushedSpeedX(g.SpeedX, -1);
+            break;
+        case KeyRole::Other:
+            break;
     }
 }
 
@@ -44,15 +53,15 @@ void KeyUp(GameState& g) {
     g.HoldLeft = false;
 }
 
-void PauseCommand(const GameState& g, GameWindow& w) {
-    if (g.Playing) w.SetPauseDown(!w.PauseDown());
-    w.FocusPlayfield();
+void PauseCommand(const GameState& g, GameControls& c) {
+    if (g.Playing) c.SetPauseDown(!c.PauseDown());
+    c.FocusPlayfield();
 }
 
-void SkipLevel(GameState& g, GameWindow& w) {
+void SkipLevel(GameState& g, GameControls& c) {
     if (!g.Playing) return;
     g.Level += 1;
-    w.SetLevelText(LevelText(g.Level));
+    ShowLevel(g, c);
     g.FallSpeed = RaisedFallSpeed(g.FallSpeed);
 }
 

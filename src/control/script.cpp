@@ -1,19 +1,14 @@
-// Scripts of input events for runs without a screen: one "PASS EVENT" per line.
-#include "script.h"
+// SPDX-License-Identifier: MIT
+// Scripts of inputs for runs without a screen: one "PASS EVENT" per line.
+#include "control/script.h"
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 #include <sstream>
-
-#include "control/player_input.h"
 
 namespace vardolin {
 
 namespace {
-
-const std::map<std::string, int> kKeyNames = {
-    {"Left", kKeyLeft}, {"Up", kKeyUp}, {"Right", kKeyRight}, {"Down", kKeyDown}, {"Space", 32}};
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
@@ -27,35 +22,43 @@ bool Whole(const std::string& text, long long low, long long high, long long& va
     return ec == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
 }
 
+std::optional<InputKind> KindNamed(const std::string& word) {
+    for (const InputWord& w : kInputWords)
+        if (w.word == word) return w.kind;
+    return std::nullopt;
+}
+
+// The arguments of an input of the given kind, or a description of what is wrong with them.
+std::string ParseArguments(InputKind kind, const std::vector<std::string>& args, Input& input) {
+    if (kind == InputKind::Press) {
+        long long code = 0;
+        if (const std::optional<int> named = KeyNamed(args[0]))
+            code = *named;
+        else if (!Whole(args[0], 0, 65535, code))
+            return "\"" + args[0] + "\" is not a key";
+        input = Input::Press(int(code));
+        return "";
+    }
+    input = Input::ShowNext(args[0] == "on");
+    return "";
+}
+
 // The event of one line, or a description of what is wrong with it.
 std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& e) {
     if (!Whole(w[0], 1, 1LL << 62, e.pass)) return "\"" + w[0] + "\" is not a pass number";
     if (w.size() < 2) return "no event after the pass number";
     const std::string& verb = w[1];
-    const size_t args = w.size() - 2;
-    if (verb == "press" && args == 1) {
-        e.kind = ScriptEvent::Kind::Press;
-        long long code = 0;
-        if (kKeyNames.count(w[2]))
-            code = kKeyNames.at(w[2]);
-        else if (!Whole(w[2], 0, 65535, code))
-            return "\"" + w[2] + "\" is not a key";
-        e.code = int(code);
+    const std::vector<std::string> args(w.begin() + 2, w.end());
+    const std::optional<InputKind> kind = KindNamed(verb);
+    const bool takesOne = kind == InputKind::Press || kind == InputKind::ShowNext;
+    const bool onOff =
+        kind != InputKind::ShowNext || (args.size() == 1 && (args[0] == "on" || args[0] == "off"));
+    if (kind && args.size() == (takesOne ? 1u : 0u) && onOff) {
+        if (takesOne) return ParseArguments(*kind, args, e.input);
+        e.input = Input::Of(*kind);
         return "";
     }
-    if (verb == "shownext" && args == 1 && (w[2] == "on" || w[2] == "off")) {
-        e.kind = ScriptEvent::Kind::ShowNext;
-        e.on = w[2] == "on";
-        return "";
-    }
-    const std::map<std::string, ScriptEvent::Kind> bare = {{"release", ScriptEvent::Kind::Release},
-                                                           {"pause", ScriptEvent::Kind::Pause},
-                                                           {"skip", ScriptEvent::Kind::Skip}};
-    if (bare.count(verb) && args == 0) {
-        e.kind = bare.at(verb);
-        return "";
-    }
-    return "\"" + verb + "\" with " + std::to_string(args) + " argument(s) is not an event";
+    return "\"" + verb + "\" with " + std::to_string(args.size()) + " argument(s) is not an event";
 }
 
 }  // namespace
@@ -77,6 +80,16 @@ std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileNam
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
     return events;
+}
+
+std::string ScriptLine(long long pass, const Input& input) {
+    std::string what;
+    for (const InputWord& w : kInputWords)
+        if (w.kind == input.kind) what = std::string(w.word);
+    if (what.empty()) return "";
+    if (input.kind == InputKind::Press) what += " " + ScriptKeyName(input.code);
+    if (input.kind == InputKind::ShowNext) what += input.on ? " on" : " off";
+    return std::to_string(pass) + " " + what;
 }
 
 }  // namespace vardolin

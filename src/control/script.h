@@ -1,10 +1,14 @@
-// Scripts of input events for runs without a screen: one "PASS EVENT" per line.
+// SPDX-License-Identifier: MIT
+// Scripts of inputs for runs without a screen, one "PASS EVENT" per line: reading them, and
+// writing the line that replays an input.
 #pragma once
 
 #include <istream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "control/inputs.h"
 
 namespace vardolin {
 
@@ -14,16 +18,17 @@ class ScriptError : public std::runtime_error {
 };
 
 struct ScriptEvent {
-    enum class Kind { Press, Release, Pause, Skip, ShowNext };
     long long pass = 0;  // delivered in the event pump of this pass, 1 being the run's first
-    Kind kind = Kind::Press;
-    int code = 0;     // the key of a press
-    bool on = false;  // the new value of Show Next Piece
+    Input input;
 };
 
 // Reads a script; events come out ordered by pass, in file order within a pass. A line that
 // cannot be read stops with ScriptError naming the file, the line and the fault. '#' starts a
 // comment; blank lines are skipped.
 std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName);
+
+// The script line (without its newline) that delivers the input in the given pass; Start and Exit
+// have no line and give an empty string.
+std::string ScriptLine(long long pass, const Input& input);
 
 }  // namespace vardolin

@@ -82,6 +82,9 @@ struct ContactMap {
 
 // Seconds from a monotonic source; a real reading is never 0, because 0 means "not resting".
 double SteadySeconds();
+// The clock a game is given: seconds as a double, never 0 for a real reading. The game reads it
+// for the rest timer and its pace; a replay or a test gives one of its own.
+using GameClock = std::function<double()>;
 
 struct GameState {
     ShapeTable Shapes{};
@@ -102,13 +105,9 @@ struct GameState {
     float SpeedY = 0;  // px per pass, positive downwards
     int32_t CurShape = 0;
     int32_t NextShape = 0;
-    int32_t LastShape = 0;
-    float LastX = 0;
-    float LastY = 0;
     double RestSince = 0;  // clock reading when the piece began to rest; 0 while not resting
 
     bool Playing = false;
-    bool BackSaved = false;
     bool KeysUp = false;
     bool HoldLeft = false;
     bool HoldRight = false;
@@ -122,8 +121,6 @@ struct GameState {
 
     // Draws the shapes of new pieces; seeded once per run.
     std::mt19937 Random{};
-    // The rest timer's clock: seconds as a double, never 0 for a real reading.
-    std::function<double()> Clock = SteadySeconds;
 };
 
 // Int of the game: the floor, as a whole number.

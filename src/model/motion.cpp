@@ -15,18 +15,18 @@ bool Set(Cell entry) {
 }
 
 // Reads the clock; true once the piece has rested for more than half a second.
-bool RestedLongEnough(const GameState& g) {
-    return g.RestSince > 0 && (g.Clock() - g.RestSince) > kRestSeconds;
+bool RestedLongEnough(const GameState& g, const GameClock& clock) {
+    return g.RestSince > 0 && (clock() - g.RestSince) > kRestSeconds;
 }
 
-void StartRestTimer(GameState& g) {
-    if (g.RestSince == 0) g.RestSince = g.Clock();
+void StartRestTimer(GameState& g, const GameClock& clock) {
+    if (g.RestSince == 0) g.RestSince = clock();
 }
 
 // The way down, blocked: the piece goes onto the top line of row r and its fall stops. Returns
 // true when the piece has settled and the step must end.
-bool BlockDownward(GameState& g, int32_t shape, const float& x, const float& y, const float& vy,
-                   StepKind kind) {
+bool BlockDownward(GameState& g, const GameClock& clock, int32_t shape, const float& x,
+                   const float& y, const float& vy, StepKind kind) {
     g.PieceY = Store(kCellSize * Int((double(y) + vy) / kCellSize));
     g.SpeedY = 0;
     g.BlockedDown = true;
@@ -34,17 +34,17 @@ bool BlockDownward(GameState& g, int32_t shape, const float& x, const float& y, 
     // The clock is read in a different order on and off a column line; both orders are kept
     // because they decide in which pass a piece settles.
     if (Aligned(x)) {
-        StartRestTimer(g);
-        if (mayRest && RestedLongEnough(g)) {
-            SettlePiece(g, shape, x, y);
+        StartRestTimer(g, clock);
+        if (mayRest && RestedLongEnough(g, clock)) {
+            SettlePiece(g, clock, shape, x, y);
             return true;
         }
     } else {
-        if (mayRest && RestedLongEnough(g)) {
-            SettlePiece(g, shape, x, y);
+        if (mayRest && RestedLongEnough(g, clock)) {
+            SettlePiece(g, clock, shape, x, y);
             return true;
         }
-        StartRestTimer(g);
+        StartRestTimer(g, clock);
     }
     return false;
 }
@@ -80,8 +80,8 @@ void ApplyReleaseRules(GameState& g) {
 
 }  // namespace
 
-void MoveStep(GameState& g, int32_t shape, const float& x, const float& y, const float& vx,
-              const float& vy, StepKind kind) {
+void MoveStep(GameState& g, const GameClock& clock, int32_t shape, const float& x, const float& y,
+              const float& vx, const float& vy, StepKind kind) {
     // The column of the left edge before the move and the row of the top edge after it.
     const int c = Int(double(x) / kCellSize) + 1;
     const int r = Int((double(y) + vy) / kCellSize) + 1;
@@ -92,7 +92,7 @@ void MoveStep(GameState& g, int32_t shape, const float& x, const float& y, const
     if (Int((double(y) + vy) / kCellSize) > Int(double(y) / kCellSize) || Aligned(y)) {
         const bool blocked =
             Set(g.BlockDown(r, c)) || (!Aligned(x) && Set(g.BlockDownStraddle(r, c)));
-        if (blocked && BlockDownward(g, shape, x, y, vy, kind)) return;
+        if (blocked && BlockDownward(g, clock, shape, x, y, vy, kind)) return;
         if (!g.BlockedDown && g.SpeedY == 0) g.SpeedY = g.FallSpeed;
     }
 
@@ -162,20 +162,20 @@ Placement FreePlacement(const GameState& g, const PieceShape& s, int c, int chos
 
 }  // namespace
 
-void SettlePiece(GameState& g, int32_t shape, float x, float y) {
+void SettlePiece(GameState& g, const GameClock& clock, int32_t shape, float x, float y) {
     g.RestSince = 0;
     const int c = Int(double(x) / kCellSize) + 1;
     const int r = Int(double(y) / kCellSize) + 1;
 
     const float zero = 0;
     const float firstTrialX = Store(kCellSize * (c - 1));
-    MoveStep(g, g.CurShape, firstTrialX, g.PieceY, zero, zero, StepKind::Trial);
+    MoveStep(g, clock, g.CurShape, firstTrialX, g.PieceY, zero, zero, StepKind::Trial);
     int chosen = c;
     if (!g.BlockedDown) {
         chosen = c + 1;  // what holds the piece lies under its right-hand column alone
     } else if (double(g.PieceX) - kCellSize * (c - 1) > kCellSize / 2) {
         const float secondTrialX = Store(kCellSize * c);
-        MoveStep(g, g.CurShape, secondTrialX, g.PieceY, zero, zero, StepKind::Trial);
+        MoveStep(g, clock, g.CurShape, secondTrialX, g.PieceY, zero, zero, StepKind::Trial);
         chosen = g.BlockedDown ? c + 1 : c;
     }
 

@@ -11,10 +11,11 @@ enum class StepKind { Pass, Trial };
 
 // x, y, vx and vy are read through the references at each use, and the results are written to
 // the state's PieceX, PieceY, SpeedX and SpeedY; the game loop passes those very variables.
-void MoveStep(GameState& g, int32_t shape, const float& x, const float& y, const float& vx,
-              const float& vy, StepKind kind = StepKind::Pass);
+// The clock is read for the rest timer only.
+void MoveStep(GameState& g, const GameClock& clock, int32_t shape, const float& x, const float& y,
+              const float& vx, const float& vy, StepKind kind = StepKind::Pass);
 
 // Snaps the piece to a cell, writes it into the well and raises Landed.
-void SettlePiece(GameState& g, int32_t shape, float x, float y);
+void SettlePiece(GameState& g, const GameClock& clock, int32_t shape, float x, float y);
 
 }  // namespace vardolin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vardolin-headless: plays the game without a screen, from a script or by the demo player, with a
 // clock made of passes, so a run depends only on its options and can be traced and checked.
 #include <QCoreApplication>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "control/demo_player.h"
-#include "control/game_loop.h"
+#include "control/game.h"
 #include "control/script.h"
+#include "control/unattended.h"
 #include "ui/game_files.h"
-#include "ui/headless_window.h"
+#include "ui/headless_run.h"
+#include "ui/surface_view.h"
 
 namespace vardolin {
 namespace {
@@ -123,39 +126,53 @@ int Run(const Options& o, const QString& dataDir) {
             return 2;
         }
     }
-    GameState g;
-    DemoPlayer demo;
-    HeadlessWindow window(g, o.window, std::move(script), o.autoplay ? &demo : nullptr, stdout);
-    window.RecordTo(record.get());
+    GameState start;
+    SurfaceView pictures;
     QImage background;
     QString error;
-    if (!LoadGameFiles(dataDir, g.Shapes, window.Pictures(), background, &error)) {
+    if (!LoadGameFiles(dataDir, start.Shapes, pictures.Pictures(), background, &error)) {
         std::fprintf(stderr, "vardolin-headless: %s\n", qPrintable(error));
         return 1;
     }
-    g.Random.seed(o.seed);
-    DrawGrid(window.Pictures().Picture1);
+    start.Random.seed(o.seed);
+    DrawGrid(pictures.Pictures().Picture1);
+
+    BlankView blank;
+    GameView& view = o.window.draw ? static_cast<GameView&>(pictures) : blank;
+    HeadlessRun run(o.window, std::move(script), stdout,
+                    o.window.draw ? &pictures.Pictures() : nullptr);
+    UnattendedControls controls;
+    Game game(
+        std::move(start), [&run] { return run.Clock(); }, run, controls, view, o.window.rate);
+    run.Attach(game);
+    run.RecordTo(record.get());
+    game.Watch(&run);
+    DemoPlayer demo;
+    if (o.autoplay) game.SetAutoplay(DemoAutoplay(demo));
 
     QElapsedTimer wall;
     wall.start();
     Summary sum;
-    for (long long game = 0; game < o.games && !window.Closing(); ++game) {
-        RunGame(g, window, o.window.rate);
-        if (g.Playing) break;  // the run ended inside the game
+    long long pieces = 0, rows = 0;
+    for (long long played = 0; played < o.games && !run.Closing(); ++played) {
+        game.Handle(Input::Of(InputKind::Start));
+        pieces += game.Counts().pieces;
+        rows += game.Counts().rows;
+        if (game.State().Playing) break;  // the run ended inside the game
         ++sum.games;
-        sum.best = std::max<long long>(sum.best, g.Score);
-        sum.total += g.Score;
+        sum.best = std::max<long long>(sum.best, game.State().Score);
+        sum.total += game.State().Score;
     }
     const double seconds = std::max(wall.nsecsElapsed() / 1e9, 1e-9);
     const long long passes =
-        std::min(window.Passes(), o.window.passes ? o.window.passes : window.Passes());
+        std::min(run.Passes(), o.window.passes ? o.window.passes : run.Passes());
     std::fprintf(stderr,
                  "games %lld, pieces %lld, rows %lld, best score %lld, mean score %.1f, "
                  "passes %lld, %.0f passes/s\n",
-                 sum.games, window.Pieces(), window.Rows(), sum.best,
-                 sum.games ? sum.total / double(sum.games) : 0.0, passes, double(passes) / seconds);
-    if (!window.Breach().empty()) {
-        std::fprintf(stderr, "vardolin-headless: check failed at %s\n", window.Breach().c_str());
+                 sum.games, pieces, rows, sum.best, sum.games ? sum.total / double(sum.games) : 0.0,
+                 passes, double(passes) / seconds);
+    if (!run.Breach().empty()) {
+        std::fprintf(stderr, "vardolin-headless: check failed at %s\n", run.Breach().c_str());
         return 3;
     }
     return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key codes the game's key handlers understand, from the toolkit's keys.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
 // the clock and the About box, and the game loop's way to the screen.
 #include "main_window.h"
@@ -11,9 +12,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "control/game_loop.h"
 #include "control/labels.h"
-#include "control/player_input.h"
 #include "ui/game_files.h"
 #include "ui/key_codes.h"
 
@@ -108,8 +107,8 @@ void MainWindow::CreateControls(QWidget* client) {
     picture1_ = new PictureBox(pictures_.Picture1, client);
     picture1_->setGeometry(10, 52, 244, 414);
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    picture1_->onKeyPress = [this](int qtKey) { KeyDown(g_, GameKeyCode(qtKey)); };
-    picture1_->onKeyRelease = [this] { KeyUp(g_); };
+    picture1_->onKeyPress = [this](int qtKey) { Send(Input::Press(GameKeyCode(qtKey))); };
+    picture1_->onKeyRelease = [this] { Send(Input::Release()); };
     picture2_ = new PictureBox(pictures_.Picture2, client);
     picture2_->setGeometry(321, 35, 110, 64);
     picture2_->setFocusPolicy(Qt::NoFocus);
@@ -129,6 +128,9 @@ void MainWindow::CreateControls(QWidget* client) {
         // A click on a toggle hands the keys straight back to the playfield.
         connect(toggle, &QPushButton::clicked, this, [this] { FocusPlayfield(); });
     }
+    // The Pause button holds the pause itself; Show Next Piece is an input of the game.
+    connect(check1_, &QPushButton::clicked, this,
+            [this](bool down) { Send(Input::ShowNext(down)); });
     command1_ = new QPushButton("Exit", client);
     command1_->setGeometry(285, 400, 64, 17);
     command1_->setFont(tahoma);
@@ -175,28 +177,36 @@ QAction* MainWindow::GameAction(const QString& name) const {
 }
 
 bool MainWindow::StartUp(const QString& directory, QString* error) {
-    if (!LoadGameFiles(directory, g_.Shapes, pictures_, background_, error)) return false;
-    g_.Random.seed(options_.seed ? *options_.seed : SeedFromClock());
+    GameState start;
+    if (!LoadGameFiles(directory, start.Shapes, pictures_, background_, error)) return false;
+    start.Random.seed(options_.seed ? *options_.seed : SeedFromClock());
     vardolin::DrawGrid(pictures_.Picture1);  // the playfield opens with its empty grid
     check1_->setEnabled(false);
     check2_->setEnabled(false);
     check1_->setChecked(true);  // the preview is on unless the player turns it off
-    g_.Playing = false;
+    start.Playing = false;
+    game_ = std::make_unique<Game>(std::move(start), options_.clock, *this, *this, *this,
+                                   options_.passRate);
     picture1_->setFocus();
     return true;
 }
 
+void MainWindow::Send(const Input& input) {
+    if (game_) game_->Handle(input);
+}
+
 void MainWindow::StartCommand() {
-    RunGame(g_, *this, options_.passRate);
+    Send(Input::Of(InputKind::Start));
 }
 
 void MainWindow::EnableDemo() {
     demo_ = std::make_unique<DemoPlayer>();
+    game_->SetAutoplay(DemoAutoplay(*demo_));
     QTimer::singleShot(0, this, [this] {
         // Game after game, with a few seconds to look at each game-over picture.
-        while (!closing_) {
+        while (!game_->Stopping()) {
             StartCommand();
-            WaitUntil(g_.Clock() + 3.0);
+            WaitUntil(game_->Now() + 3.0);
         }
     });
 }
@@ -212,20 +222,20 @@ void MainWindow::AboutCommand() {
 }
 
 void MainWindow::SkipLevelCommand() {
-    SkipLevel(g_, *this);
+    Send(Input::Of(InputKind::SkipLevel));
 }
 
 void MainWindow::PauseMenuCommand() {
-    PauseCommand(g_, *this);
+    Send(Input::Of(InputKind::Pause));
 }
 
 void MainWindow::ExitCommand() {
-    g_.Playing = false;
+    Send(Input::Of(InputKind::Exit));
     close();
 }
 
 void MainWindow::ClockTick() {
-    if (!g_.Playing || PauseDown() || aboutOpen_) return;
+    if (!game_ || !State().Playing || PauseDown() || aboutOpen_) return;
     label2_->setText(QString::fromStdString(NextClockText(label2_->text().toStdString())));
 }
 
@@ -237,28 +247,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (g_.Playing && !PauseDown() && !closing_) DemoActs();
-}
-
-void MainWindow::GameOver(const GameState&) {
-    DemoActs();
-}
-
-// The demo player presses and releases keys as a player at the keyboard would.
-void MainWindow::DemoActs() {
-    if (!demo_) return;
-    std::vector<DemoKey> keys;
-    demo_->Act(g_, keys);
-    for (const DemoKey& key : keys) {
-        if (key.press)
-            KeyDown(g_, key.code);
-        else
-            KeyUp(g_);
-    }
 }
 
 void MainWindow::WaitUntil(double deadline) {
-    for (double now = g_.Clock(); !closing_ && now < deadline; now = g_.Clock()) {
+    for (double now = options_.clock(); !closing_ && now < deadline; now = options_.clock()) {
         wake_.start(int(std::ceil((deadline - now) * 1000.0)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -280,6 +272,10 @@ bool MainWindow::ShowNextDown() const {
     return check1_->isChecked();
 }
 
+void MainWindow::SetShowNextDown(bool down) {
+    check1_->setChecked(down);
+}
+
 void MainWindow::EnableToggles() {
     check1_->setEnabled(true);
     check2_->setEnabled(true);
@@ -289,16 +285,15 @@ void MainWindow::FocusPlayfield() {
     picture1_->setFocus();
 }
 
-void MainWindow::DrawPiece(GameState& g, int lastShape, int shape, int x, int y, int lastX,
-                           int lastY) {
+void MainWindow::DrawPiece(const GameState& g, int shape, int x, int y) {
     // The piece's old box (when its background goes back) and its new box are all that change.
     const auto box = [&g](int s, int left, int top) {
         return QRect(left, top, g.Shapes[s].Width, g.Shapes[s].Height);
     };
     QRect dirty = box(shape, x, y);
-    if (g.BackSaved) dirty |= box(lastShape, lastX, lastY);
+    if (drawn_.backSaved) dirty |= box(drawn_.shape, drawn_.x, drawn_.y);
     picture1_->NextRefreshCovers(dirty);
-    SurfaceGameWindow::DrawPiece(g, lastShape, shape, x, y, lastX, lastY);
+    SurfaceView::DrawPiece(g, shape, x, y);
 }
 
 void MainWindow::SetScoreText(const std::string& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
 // the clock and the About box, and the game loop's way to the screen.
 #pragma once
@@ -12,18 +13,24 @@
 #include <optional>
 
 #include "control/demo_player.h"
+#include "control/game.h"
+#include "control/game_controls.h"
+#include "control/game_host.h"
+#include "control/pass_pacer.h"
 #include "model/game_state.h"
 #include "ui/picture_box.h"
-#include "ui/surface_window.h"
+#include "ui/surface_view.h"
 
 namespace vardolin {
 
 struct WindowOptions {
-    int passRate = 240;
+    int passRate = kDefaultPassRate;
     std::optional<uint32_t> seed;  // from the clock when not given
+    GameClock clock = SteadySeconds;
 };
 
-class MainWindow : public QMainWindow, public SurfaceGameWindow {
+// The window hosts the game: it pumps its events, holds its controls and shows its pictures.
+class MainWindow : public QMainWindow, public GameHost, public GameControls, public SurfaceView {
   public:
     explicit MainWindow(WindowOptions options = {});
 
@@ -31,7 +38,9 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     // False with a message naming the file and the fault; the window must not be shown then.
     bool StartUp(const QString& directory, QString* error);
 
-    GameState& State() { return g_; }
+    // The game the window owns, once the start-up has loaded its files.
+    Game& TheGame() { return *game_; }
+    const GameState& State() const { return game_->State(); }
 
     // The commands of the Game menu and the buttons.
     void StartCommand();
@@ -44,7 +53,7 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     // The demo: the computer plays game after game through the keys until the window closes.
     void EnableDemo();
 
-    // GameWindow: events and controls.
+    // The game's host, controls and view.
     void PumpEvents() override;
     void WaitUntil(double deadline) override;
     void WaitForEvent() override;
@@ -52,14 +61,13 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
     bool PauseDown() const override;
     void SetPauseDown(bool down) override;
     bool ShowNextDown() const override;
+    void SetShowNextDown(bool down) override;
     void EnableToggles() override;
     void FocusPlayfield() override;
     void SetScoreText(const std::string& text) override;
     void SetClockText(const std::string& text) override;
     void SetLevelText(const std::string& text) override;
-    void DrawPiece(GameState& g, int lastShape, int shape, int x, int y, int lastX,
-                   int lastY) override;
-    void GameOver(const GameState& g) override;
+    void DrawPiece(const GameState& g, int shape, int x, int y) override;
 
     // The controls, for tests that drive the window as a player would.
     PictureBox* Picture1() const { return picture1_; }
@@ -79,10 +87,10 @@ class MainWindow : public QMainWindow, public SurfaceGameWindow {
   private:
     void CreateControls(QWidget* client);
     void CreateMenu();
-    void DemoActs();
+    void Send(const Input& input);
 
-    GameState g_;
     WindowOptions options_;
+    std::unique_ptr<Game> game_;
     QImage background_;
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;

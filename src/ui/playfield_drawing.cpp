@@ -34,19 +34,18 @@ void DrawGrid(Surface& picture1) {
     }
 }
 
-void DrawPiece(GameState& g, Surfaces& s, int lastShape, int shape, int x, int y, int lastX,
-               int lastY) {
-    const PieceShape& last = g.Shapes[lastShape];
-    const PieceShape& now = g.Shapes[shape];
+void DrawPiece(const ShapeTable& shapes, Surfaces& s, DrawnPiece& drawn, int shape, int x, int y) {
+    const PieceShape& last = shapes[drawn.shape];
+    const PieceShape& now = shapes[shape];
     // The old background goes back before the new one is saved, so the saved block never holds
     // any part of the piece, however the two boxes overlap.
-    if (g.BackSaved) {
-        BitBlt(s.Picture1, lastX, lastY, last.Width, last.Height, s.BMP, kSaveAreaX, kSaveAreaY,
+    if (drawn.backSaved) {
+        BitBlt(s.Picture1, drawn.x, drawn.y, last.Width, last.Height, s.BMP, kSaveAreaX, kSaveAreaY,
                RasterOp::SrcCopy);
     }
     BitBlt(s.BMP, kSaveAreaX, kSaveAreaY, now.Width, now.Height, s.Picture1, x, y,
            RasterOp::SrcCopy);
-    g.BackSaved = true;
+    drawn = {true, shape, x, y};
     // The mask blacks out the piece's cells only; the image then fills them, so the grid and
     // settled pieces show through the empty corners of the box.
     BitBlt(s.Picture1, x, y, now.Width, now.Height, s.BMP, now.MaskX, now.MaskY, RasterOp::SrcAnd);
@@ -55,10 +54,7 @@ void DrawPiece(GameState& g, Surfaces& s, int lastShape, int shape, int x, int y
     s.Picture1.Refresh();
 }
 
-void PickNextShape(GameState& g, Surface& picture2) {
-    g.NextShape = RandomShape(g.Random);
-    g.NextShape = g.Shapes[g.NextShape].BaseShape;
-    // The preview keeps no picture of its own: a blank preview must show at once.
+void ClearPreview(Surface& picture2) {
     picture2.Clear();
     picture2.Refresh();
 }

@@ -23,13 +23,21 @@ constexpr QRgb kGridPointColour = qRgb(96, 96, 96);
 // Draws the empty well's grid over whatever Picture1 holds.
 void DrawGrid(Surface& picture1);
 
-// Puts back the background under lastShape at (lastX, lastY) when BackSaved, saves the
-// background under shape at (x, y) in SaveArea, and draws shape there through its mask.
-void DrawPiece(GameState& g, Surfaces& s, int lastShape, int shape, int x, int y, int lastX,
-               int lastY);
+// What the playfield holds of the piece drawn last: its box, and whether the background under
+// it is saved in SaveArea (false once the piece has settled and stays in the picture).
+struct DrawnPiece {
+    bool backSaved = false;
+    int shape = 0;
+    int x = 0;
+    int y = 0;
+};
 
-// Draws the upcoming shape and blanks the preview.
-void PickNextShape(GameState& g, Surface& picture2);
+// Puts back the background under the piece drawn last when it is saved, saves the background
+// under shape at (x, y) in SaveArea, and draws shape there through its mask.
+void DrawPiece(const ShapeTable& shapes, Surfaces& s, DrawnPiece& drawn, int shape, int x, int y);
+
+// Blanks the preview; it keeps no picture of its own, so the blank shows at once.
+void ClearPreview(Surface& picture2);
 
 // Shows NextShape's image in the preview.
 void ShowNextShape(const GameState& g, Surfaces& s);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo player: the keys it uses and their pace, the places it reaches, the places it
 // chooses, and whole games on a window without a screen.
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "control/demo_player.h"
-#include "control/game_loop.h"
+#include "control/game.h"
 #include "control/player_input.h"
 #include "fake_window.h"
 #include "model/contact_maps.h"
@@ -31,14 +32,11 @@ constexpr int kBaseShapes[] = {1, 2, 4, 6, 8, 12, 16};
 
 class DemoPlayerTest : public ::testing::Test {
   protected:
-    DemoPlayerTest() {
-        LoadShapes(g.Shapes, VARDOLIN_DATA_DIR);
-        g.Clock = [this] { return now; };
-    }
+    DemoPlayerTest() { LoadShapes(g.Shapes, VARDOLIN_DATA_DIR); }
 
     // A game whose first piece is of the given kind, at its start.
     void StartWith(int baseShape) {
-        StartGame(g, w);
+        StartGame(g, w, w);
         g.CurShape = baseShape;
         g.PieceX = float(g.Shapes[baseShape].SpawnX);
         BuildContactMaps(g, baseShape);
@@ -47,21 +45,16 @@ class DemoPlayerTest : public ::testing::Test {
     // Runs passes with the player at the keys until a piece has settled; the clock reads
     // 1 + (p - 1) / 240 s during pass p.
     PassResult PlayPiece(DemoPlayer& player, int maxPasses = 20000) {
-        std::vector<DemoKey> keys;
-        for (int i = 0; i < maxPasses; ++i) {
+        Game game(g, [this] { return now; }, w, w, w);
+        game.SetAutoplay(DemoAutoplay(player));
+        PassResult result = PassResult::Falling;
+        for (int i = 0; i < maxPasses && result == PassResult::Falling; ++i) {
             now = 1.0 + double(pass++) / kPassRate;
-            keys.clear();
-            player.Act(g, keys);
-            for (const DemoKey& k : keys) {
-                if (k.press)
-                    KeyDown(g, k.code);
-                else
-                    KeyUp(g);
-            }
-            const PassResult result = RunPass(g, w);
-            if (result != PassResult::Falling) return result;
+            game.Pump();
+            result = game.Pass();
         }
-        return PassResult::Falling;
+        g = game.State();
+        return result;
     }
 
     // Lays settled cells into the well: one string per row, from the given row down, '#' solid.
@@ -185,7 +178,7 @@ TEST_F(DemoPlayerTest, FindsNoPlaceWhenThePieceFitsNowhere) {
 TEST_F(DemoPlayerTest, UsesOnlyTheArrowsAtTheKeyboardsPace) {
     g.Random.seed(7);
     std::vector<std::pair<int, DemoKey>> log;
-    const DemoGameResult result = PlayDemoGame(g, w, 300000, [&log](int at, const DemoKey& key) {
+    const DemoGameResult result = PlayDemoGame(g, 300000, [&log](int at, const DemoKey& key) {
         log.push_back({at, key});
     });
     ASSERT_GT(result.pieces, 50);
@@ -214,26 +207,26 @@ TEST_F(DemoPlayerTest, UsesOnlyTheArrowsAtTheKeyboardsPace) {
 
 TEST_F(DemoPlayerTest, LetsGoOfTheKeyHeldWhenTheGameEnds) {
     StartWith(2);
+    Game game(g, [this] { return now; }, w, w, w);
     DemoPlayer player;
     std::vector<DemoKey> keys;
     int down = 0;
     for (int i = 0; i < 400 && down == 0; ++i) {
         keys.clear();
-        player.Act(g, keys);
+        player.Act(game.State(), keys);
         for (const DemoKey& k : keys) {
-            if (k.press) KeyDown(g, k.code);
-            if (!k.press) KeyUp(g);
+            game.Handle(k.press ? Input::Press(k.code) : Input::Release());
             down = k.press ? k.code : 0;
         }
-        RunPass(g, w);
+        game.Pass();
     }
     ASSERT_NE(down, 0) << "the player held no key";
-    EndGame(g, w);
+    game.End();
     keys.clear();
-    player.Act(g, keys);
+    player.Act(game.State(), keys);
     EXPECT_EQ(keys, (std::vector<DemoKey>{{false, down}}));
     keys.clear();
-    player.Act(g, keys);
+    player.Act(game.State(), keys);
     EXPECT_TRUE(keys.empty()) << "nothing more once the game is over";
 }
 
@@ -245,7 +238,7 @@ TEST_F(DemoPlayerTest, WholeGamesClearRowsAndLastHundredsOfPieces) {
         game.Shapes = g.Shapes;
         game.Random.seed(seed);
         FakeWindow window;
-        const DemoGameResult result = PlayDemoGame(game, window, 2'000'000);
+        const DemoGameResult result = PlayDemoGame(game, 2'000'000, {}, &window);
         EXPECT_TRUE(result.over) << "seed " << seed;
         EXPECT_GE(result.pieces, 400) << "seed " << seed;
         EXPECT_GE(result.rows, 150) << "seed " << seed;
@@ -262,9 +255,8 @@ TEST_F(DemoPlayerTest, TheSameSeedPlaysTheSameGame) {
         GameState game;
         game.Shapes = g.Shapes;
         game.Random.seed(11);
-        FakeWindow window;
-        results.push_back(PlayDemoGame(game, window, 100000));
-        boards.push_back(game.Board);
+        results.push_back(PlayDemoGame(game, 100000));
+        boards.push_back(results.back().board);
     }
     EXPECT_GT(results[0].pieces, 100);
     EXPECT_EQ(results[0].pieces, results[1].pieces);

@@ -1,25 +1,33 @@
-// A window without a screen for the game loop's tests: a clock the test drives, events it
-// schedules, and a record of what the loop drew and wrote.
+// SPDX-License-Identifier: MIT
+// A window without a screen for the game's tests: it hosts the game on a clock the test drives,
+// runs the events the test schedules, holds the controls, and records what the game drew and
+// wrote.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "control/game_window.h"
-#include "model/shape_catalogue.h"
+#include "control/game_controls.h"
+#include "control/game_host.h"
+#include "control/game_observer.h"
+#include "control/game_view.h"
 
 namespace vardolin::testing {
 
 struct DrawCall {
-    int lastShape, shape, x, y, lastX, lastY;
+    int shape, x, y;
 };
 
-class FakeWindow : public GameWindow {
+class FakeWindow : public GameHost, public GameControls, public GameView, public GameObserver {
   public:
     // The game clock starts at 10 s and moves only while the loop waits, or when an event says so.
     double now = 10.0;
+    GameClock Clock() {
+        return [this] { return now; };
+    }
 
     // Runs action in the first pump or wait at which the clock has reached time.
     void At(double time, std::function<void()> action) { events_.emplace(time, std::move(action)); }
@@ -50,6 +58,7 @@ class FakeWindow : public GameWindow {
     bool PauseDown() const override { return pauseDown; }
     void SetPauseDown(bool down) override { pauseDown = down; }
     bool ShowNextDown() const override { return showNextDown; }
+    void SetShowNextDown(bool down) override { showNextDown = down; }
     void EnableToggles() override { togglesEnabled = true; }
     void FocusPlayfield() override { ++focusMoves; }
 
@@ -60,15 +69,10 @@ class FakeWindow : public GameWindow {
     void ClearPlayfield() override { log.push_back("clear playfield"); }
     void DrawGrid() override { log.push_back("grid"); }
     void ClearPreview() override { log.push_back("clear preview"); }
-    void DrawPiece(GameState& g, int lastShape, int shape, int x, int y, int lastX,
-                   int lastY) override {
-        draws.push_back({lastShape, shape, x, y, lastX, lastY});
-        g.BackSaved = true;
+    void DrawPiece(const GameState&, int shape, int x, int y) override {
+        draws.push_back({shape, x, y});
     }
-    void PickNextShape(GameState& g) override {
-        g.NextShape = g.Shapes[RandomShape(g.Random)].BaseShape;
-        log.push_back("pick next");
-    }
+    void KeepDrawnPiece() override { log.push_back("keep piece"); }
     void ShowNextShape(const GameState&) override { log.push_back("show next"); }
     void CollapseRowImage(int row) override { log.push_back("collapse " + std::to_string(row)); }
     void ShowGameOver() override { log.push_back("game over"); }

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The arrow keys, Pause and Skip Level.
 #include <gtest/gtest.h>
 
 #include "control/player_input.h"
 #include "fake_window.h"
 #include "model/contact_maps.h"
+#include "model/shape_catalogue.h"
 
 namespace vardolin {
 namespace {
@@ -33,18 +35,18 @@ TEST_F(PlayerInput, ArrowsPushTheSpeeds) {
         int key;
         float expected;
     };
+    // Expected speeds as single precision holds them: 0.1, -0.1, 0.4 and -0.15.
     const Case cases[] = {
-        {0.0f, kKeyRight, Store(0.1)},
-        {0.0f, kKeyLeft, Store(-0.1)},
-        {Store(-0.3), kKeyRight, Store(double(Store(-0.3)) + 0.2)},  // against the motion
-        {Store(0.05), kKeyLeft, Store(double(Store(0.05)) - 0.2)},
-        {Store(0.3), kKeyRight, Store(double(Store(0.3)) + 0.1)},
+        {0.0f, kKeyRight, 0.100000001f},   {0.0f, kKeyLeft, -0.100000001f},
+        {-0.3f, kKeyRight, -0.100000009f},  // against the motion: 0.2 at once
+        {0.05f, kKeyLeft, -0.150000006f},  {0.3f, kKeyRight, 0.400000006f},
         {11.95f, kKeyRight, 12.0f},  // never a whole cell per pass, nor half of one
         {-11.95f, kKeyLeft, -12.0f},
     };
     for (const Case& c : cases) {
         g.SpeedX = c.speedX;
         KeyDown(g, c.key);
+        ASSERT_EQ(RoleOfKey(c.key) == KeyRole::Right, c.key == kKeyRight);
         EXPECT_EQ(g.SpeedX, c.expected) << c.speedX << " key " << c.key;
         EXPECT_EQ(g.HoldRight, c.key == kKeyRight);
         EXPECT_EQ(g.HoldLeft, c.key == kKeyLeft);
@@ -53,9 +55,9 @@ TEST_F(PlayerInput, ArrowsPushTheSpeeds) {
 }
 
 TEST_F(PlayerInput, DownSpeedsUpTheFallUpToTheLimit) {
-    g.SpeedY = Store(0.2);
+    g.SpeedY = 0.2f;
     KeyDown(g, kKeyDown);
-    EXPECT_EQ(g.SpeedY, Store(double(Store(0.2)) + 0.05));
+    EXPECT_EQ(g.SpeedY, 0.25f);
     g.SpeedY = 11.99f;
     KeyDown(g, kKeyDown);
     EXPECT_EQ(g.SpeedY, 12.0f);
@@ -117,7 +119,6 @@ TEST_F(PlayerInput, SkipLevelRaisesLevelAndFall) {
     SkipLevel(g, w);
     EXPECT_EQ(g.Level, 2);
     EXPECT_EQ(w.level, "2");
-    EXPECT_EQ(g.FallSpeed, Store(double(Store(0.2)) + 0.1));
     EXPECT_EQ(g.FallSpeed, 0.30000001192092896f);
     g.FallSpeed = 11.95f;
     SkipLevel(g, w);

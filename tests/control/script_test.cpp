@@ -1,15 +1,13 @@
-// Reading scripts of input events.
+// SPDX-License-Identifier: MIT
+// Reading scripts of input events, and writing the lines that replay them.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "control/player_input.h"
 #include "control/script.h"
 
 namespace vardolin {
 namespace {
-
-using Kind = ScriptEvent::Kind;
 
 std::vector<ScriptEvent> Read(const std::string& text) {
     std::istringstream in(text);
@@ -29,25 +27,21 @@ TEST(Script, ReadsEveryEventInPassOrder) {
         "12 shownext off\n"
         "  13   shownext   on  \n"
         "20 press Space\n");
-    struct Expected {
-        long long pass;
-        Kind kind;
-        int code;
-        bool on;
-    };
-    const Expected expected[] = {
-        {5, Kind::Press, kKeyRight, false}, {5, Kind::Release, 0, false},
-        {7, Kind::Press, 65, false},        {9, Kind::Pause, 0, false},
-        {9, Kind::Skip, 0, false},          {12, Kind::ShowNext, 0, false},
-        {13, Kind::ShowNext, 0, true},      {20, Kind::Press, kKeyLeft, false},
-        {20, Kind::Press, 32, false},
+    const std::pair<long long, Input> expected[] = {
+        {5, Input::Press(39)},
+        {5, Input::Release()},
+        {7, Input::Press(65)},
+        {9, Input::Of(InputKind::Pause)},
+        {9, Input::Of(InputKind::SkipLevel)},
+        {12, Input::ShowNext(false)},
+        {13, Input::ShowNext(true)},
+        {20, Input::Press(37)},
+        {20, Input::Press(32)},
     };
     ASSERT_EQ(events.size(), std::size(expected));
     for (size_t i = 0; i < events.size(); ++i) {
-        EXPECT_EQ(events[i].pass, expected[i].pass) << i;
-        EXPECT_EQ(events[i].kind, expected[i].kind) << i;
-        EXPECT_EQ(events[i].code, expected[i].code) << i;
-        EXPECT_EQ(events[i].on, expected[i].on) << i;
+        EXPECT_EQ(events[i].pass, expected[i].first) << i;
+        EXPECT_EQ(events[i].input, expected[i].second) << i;
     }
 }
 
@@ -73,6 +67,30 @@ TEST(Script, NamesTheLineThatCannotBeRead) {
                 << e.what() << "\nexpected: " << message;
         }
     }
+}
+
+TEST(Script, WrittenLinesReadBackAsTheSameInputs) {
+    const std::pair<Input, const char*> cases[] = {
+        {Input::Press(kKeyLeft), "8 press Left"},
+        {Input::Press(kKeyDown), "8 press Down"},
+        {Input::Press(kKeySpace), "8 press 32"},
+        {Input::Press(0), "8 press 0"},
+        {Input::Release(), "8 release"},
+        {Input::Of(InputKind::Pause), "8 pause"},
+        {Input::Of(InputKind::SkipLevel), "8 skip"},
+        {Input::ShowNext(true), "8 shownext on"},
+        {Input::ShowNext(false), "8 shownext off"},
+    };
+    for (const auto& [input, line] : cases) {
+        EXPECT_EQ(ScriptLine(8, input), line);
+        const std::vector<ScriptEvent> back = Read(ScriptLine(8, input));
+        ASSERT_EQ(back.size(), 1u) << line;
+        EXPECT_EQ(back[0].pass, 8) << line;
+        EXPECT_EQ(back[0].input, input) << line;
+    }
+    // Starting a game and ending the program are not a script's to say.
+    EXPECT_EQ(ScriptLine(8, Input::Of(InputKind::Start)), "");
+    EXPECT_EQ(ScriptLine(8, Input::Of(InputKind::Exit)), "");
 }
 
 }  // namespace

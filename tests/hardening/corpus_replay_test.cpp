@@ -112,18 +112,17 @@ TEST(CatalogueRange, PassesTheShippedCatalogueAndCatchesStrayValues) {
 }
 
 TEST(ScriptOrder, CatchesEventsOutOfPassOrder) {
-    using Kind = ScriptEvent::Kind;
+    const Input pause = Input::Of(InputKind::Pause);
+    const Input skip = Input::Of(InputKind::SkipLevel);
     struct Case {
         std::vector<ScriptEvent> events;
         const char* fault;
     };
     const Case cases[] = {
-        {{{1, Kind::Press, 37, false}, {1, Kind::Release, 0, false}, {4, Kind::Skip, 0, false}},
-         ""},
-        {{{0, Kind::Pause, 0, false}}, "event 1: before the first pass"},
-        {{{5, Kind::Pause, 0, false}, {4, Kind::Skip, 0, false}},
-         "event 2: comes before an earlier pass"},
-        {{{5, Kind::Press, 65536, false}}, "event 1: a key code outside 0..65535"},
+        {{{1, Input::Press(37)}, {1, Input::Release()}, {4, skip}}, ""},
+        {{{0, pause}}, "event 1: before the first pass"},
+        {{{5, pause}, {4, skip}}, "event 2: comes before an earlier pass"},
+        {{{5, Input::Press(65536)}}, "event 1: a key code outside 0..65535"},
     };
     for (const Case& c : cases) EXPECT_EQ(ScriptOutOfOrder(c.events), c.fault);
 }

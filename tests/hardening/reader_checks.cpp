@@ -113,7 +113,7 @@ std::string ScriptOutOfOrder(const std::vector<ScriptEvent>& events) {
         const std::string where = "event " + std::to_string(i + 1) + ": ";
         if (e.pass < 1) return where + "before the first pass";
         if (i > 0 && e.pass < events[i - 1].pass) return where + "comes before an earlier pass";
-        if (e.kind == ScriptEvent::Kind::Press && !Within(e.code, 0, 65535))
+        if (e.input.kind == InputKind::Press && !Within(e.input.code, 0, 65535))
             return where + "a key code outside 0..65535";
     }
     return "";

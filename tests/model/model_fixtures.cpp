@@ -27,7 +27,6 @@ PieceShape OneCellShape() {
 
 OneCellGame::OneCellGame() {
     for (int i = 1; i <= kShapeCount; ++i) g.Shapes[i] = OneCellShape();
-    g.Clock = [this] { return now; };
     g.FallSpeed = Store(0.2);
     g.CurShape = 1;
     ResetBoard(g);

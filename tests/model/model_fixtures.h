@@ -16,6 +16,7 @@ struct OneCellGame {
     OneCellGame();
     GameState g;
     double now = 100.0;
+    GameClock clock = [this] { return now; };
 };
 
 // The text of one catalogue record in file order, comma separated.

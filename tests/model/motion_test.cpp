@@ -21,7 +21,7 @@ class MotionStep : public ::testing::Test {
         g.SpeedY = vy;
         Step();
     }
-    void Step() { MoveStep(g, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY); }
+    void Step() { MoveStep(g, clock, g.CurShape, g.PieceX, g.PieceY, g.SpeedX, g.SpeedY); }
     void Solid(int col, int row) {
         g.Board(col, row) = kSolid;
         BuildContactMaps(g, 1);
@@ -35,6 +35,7 @@ class MotionStep : public ::testing::Test {
 
     OneCellGame t;
     GameState& g = t.g;
+    GameClock& clock = t.clock;
 };
 
 TEST_F(MotionStep, CrossingIntoABlockedRowStopsOnItsTopLine) {
@@ -73,7 +74,7 @@ TEST_F(MotionStep, SettlingPicksTheColumnHoldingMoreThanHalfThePiece) {
         s.RestSince = 1.0;  // resting for a long time already
         s.PieceX = c.x;
         s.PieceY = 384.0f;
-        MoveStep(s, 1, s.PieceX, s.PieceY, s.SpeedX, s.SpeedY);
+        MoveStep(s, fresh.clock, 1, s.PieceX, s.PieceY, s.SpeedX, s.SpeedY);
         EXPECT_TRUE(s.Landed) << c.x;
         EXPECT_EQ(s.PieceX, float(24 * (c.column - 1))) << c.x;
         EXPECT_EQ(s.Board(c.column, 17), kSolid) << c.x;
@@ -177,7 +178,7 @@ TEST_F(MotionStep, ReleaseRules) {
         s.SpeedX = 0;
         s.SpeedY = fall;
         s.BlockedDown = s.BlockedLeft = s.BlockedRight = true;  // must be rewritten
-        MoveStep(s, 1, s.PieceX, s.PieceY, s.SpeedX, s.SpeedY);
+        MoveStep(s, fresh.clock, 1, s.PieceX, s.PieceY, s.SpeedX, s.SpeedY);
         EXPECT_EQ(s.PieceX, c.expectX) << c.name;
         EXPECT_EQ(s.PieceY, c.expectY) << c.name;
         EXPECT_EQ(s.SpeedX, c.expectVX) << c.name;
@@ -195,10 +196,10 @@ TEST_F(MotionStep, StoppedPieceFallsAgainOnlyWhenTheWayDownIsTested) {
 }
 
 TEST_F(MotionStep, TrialStepsNeverSettleThePieceAgain) {
-    double clock = 100;
-    g.Clock = [&clock] { return clock += 1.0; };  // a whole second passes between readings
-    Step(40.0f, 384.0f, 0.0f, 0.0f);              // starts the timer
-    Step();                                       // settles; its trial steps start it again
+    double seconds = 100;
+    clock = [&seconds] { return seconds += 1.0; };  // a whole second passes between readings
+    Step(40.0f, 384.0f, 0.0f, 0.0f);    // starts the timer
+    Step();                             // settles; its trial steps start it again
     EXPECT_TRUE(g.Landed);
     EXPECT_EQ(SolidCellsInWell(), 1);
     EXPECT_EQ(g.Board(3, 17), kSolid);
@@ -209,7 +210,7 @@ TEST_F(MotionStep, PieceNeverSettlesOntoASolidCell) {
     Solid(3, 10);  // the piece lies over this cell when it comes to rest
     g.PieceX = 48.0f;
     g.PieceY = 216.0f;
-    SettlePiece(g, 1, g.PieceX, g.PieceY);
+    SettlePiece(g, clock, 1, g.PieceX, g.PieceY);
     EXPECT_EQ(g.PieceX, 72.0f);  // the other of its two columns
     EXPECT_EQ(g.PieceY, 216.0f);
     EXPECT_EQ(g.Board(4, 10), kSolid);
@@ -220,7 +221,7 @@ TEST_F(MotionStep, PieceNeverSettlesOntoASolidCell) {
     BuildContactMaps(s, 1);
     s.PieceX = 48.0f;
     s.PieceY = 216.0f;
-    SettlePiece(s, 1, s.PieceX, s.PieceY);
+    SettlePiece(s, fresh.clock, 1, s.PieceX, s.PieceY);
     EXPECT_EQ(s.PieceX, 48.0f);
     EXPECT_EQ(s.PieceY, 192.0f);
     EXPECT_EQ(s.Board(3, 9), kSolid);

@@ -126,6 +126,7 @@ class PlayfieldDrawingTest : public ::testing::Test {
     }
 
     GameState g;
+    DrawnPiece drawn;
     Surfaces s;
     int refreshes1 = 0;
     int refreshes2 = 0;
@@ -168,9 +169,9 @@ TEST_F(PlayfieldDrawingTest, FirstDrawPieceOfAPiecePutsNothingBack) {
     DrawWell();
     s.BMP.Box(kSaveAreaX, kSaveAreaY, kSaveAreaX + 72, kSaveAreaY + 72, kWhite);  // stale
     const QImage well = Playfield();
-    g.BackSaved = false;
-    DrawPiece(g, s, 1, 1, 48, 144, 0, 0);
-    EXPECT_TRUE(g.BackSaved);
+    drawn = {};
+    DrawPiece(g.Shapes, s, drawn, 1, 48, 144);
+    EXPECT_TRUE(drawn.backSaved);
     EXPECT_EQ(Playfield(), WithPiece(well, g.Shapes[1], 48, 144));
     EXPECT_EQ(SaveArea(48, 48), well.copy(48, 144, 48, 48));
     EXPECT_EQ(refreshes1, 1);
@@ -193,10 +194,10 @@ TEST_F(PlayfieldDrawingTest, APieceThatMovesLeavesNoTrace) {
     for (const Path& p : paths) {
         DrawWell();
         const QImage well = Playfield();
-        g.BackSaved = false;
+        drawn = {};
         std::pair<int, int> last = p.corners.front();
         for (auto [x, y] : p.corners) {
-            DrawPiece(g, s, p.shape, p.shape, x, y, last.first, last.second);
+            DrawPiece(g.Shapes, s, drawn, p.shape, x, y);
             last = {x, y};
         }
         const PieceShape& shape = g.Shapes[p.shape];
@@ -217,8 +218,8 @@ TEST_F(PlayfieldDrawingTest, APieceThatMovesLeavesNoTrace) {
 TEST_F(PlayfieldDrawingTest, GridAndSettledCellsShowThroughTheEmptyCornerOfTheBox) {
     UseHandMadeShapes();
     DrawWell();
-    g.BackSaved = false;
-    DrawPiece(g, s, 1, 1, 48, 48, 48, 48);  // the empty top-right cell lies on the settled cell
+    drawn = {};
+    DrawPiece(g.Shapes, s, drawn, 1, 48, 48);  // the empty top-right cell lies on the settled cell
     struct Spot {
         int x, y;
         QRgb colour;
@@ -235,15 +236,15 @@ TEST_F(PlayfieldDrawingTest, ARotationPutsBackTheOldBoxInTheOldShapesSize) {
     UseHandMadeShapes();
     DrawWell();
     const QImage well = Playfield();
-    g.BackSaved = false;
-    DrawPiece(g, s, 1, 1, 48, 48, 48, 48);
+    drawn = {};
+    DrawPiece(g.Shapes, s, drawn, 1, 48, 48);
     // The 72 x 24 bar lies inside the rows of the 48 x 48 corner: put back in the bar's size,
     // the corner's bottom rows would stay.
-    DrawPiece(g, s, 1, 2, 36, 60, 48, 48);
+    DrawPiece(g.Shapes, s, drawn, 2, 36, 60);
     EXPECT_EQ(Playfield(), WithPiece(well, g.Shapes[2], 36, 60));
     EXPECT_EQ(SaveArea(72, 24), well.copy(36, 60, 72, 24));
     // And back again.
-    DrawPiece(g, s, 2, 1, 48, 48, 36, 60);
+    DrawPiece(g.Shapes, s, drawn, 1, 48, 48);
     EXPECT_EQ(Playfield(), WithPiece(well, g.Shapes[1], 48, 48));
 }
 
@@ -253,32 +254,24 @@ TEST_F(PlayfieldDrawingTest, EveryShippedShapeMovesAndRotatesCleanly) {
         DrawWell();
         const QImage well = Playfield();
         const PieceShape& from = g.Shapes[shape];
-        g.BackSaved = false;
-        DrawPiece(g, s, shape, shape, 96, 100, 96, 100);
-        DrawPiece(g, s, shape, shape, 97, 105, 96, 100);
+        drawn = {};
+        DrawPiece(g.Shapes, s, drawn, shape, 96, 100);
+        DrawPiece(g.Shapes, s, drawn, shape, 97, 105);
         const int x = 97 + from.RotateDX;
         const int y = 105 + from.RotateDY;
-        DrawPiece(g, s, shape, from.RotateTo, x, y, 97, 105);
-        DrawPiece(g, s, from.RotateTo, from.RotateTo, x, y + 3, x, y);
+        DrawPiece(g.Shapes, s, drawn, from.RotateTo, x, y);
+        DrawPiece(g.Shapes, s, drawn, from.RotateTo, x, y + 3);
         EXPECT_EQ(Playfield(), WithPiece(well, g.Shapes[from.RotateTo], x, y + 3))
             << "shape " << shape;
     }
 }
 
-TEST_F(PlayfieldDrawingTest, PickNextShapeDrawsABaseShapeAndBlanksThePreview) {
-    UseShippedCatalogue();
-    g.Random.seed(20261213);
-    for (int i = 0; i < 40; ++i) {
-        s.Picture2.Box(0, 0, 106, 60, kWhite);
-        std::mt19937 twin = g.Random;
-        const int32_t expected = g.Shapes[RandomShape(twin)].BaseShape;
-        PickNextShape(g, s.Picture2);
-        EXPECT_EQ(g.NextShape, expected);
-        EXPECT_EQ(g.Shapes[g.NextShape].BaseShape, g.NextShape);
-        EXPECT_EQ(s.Picture2.Image().pixel(0, 0), kBlack);
-        EXPECT_EQ(s.Picture2.Image().pixel(105, 59), kBlack);
-    }
-    EXPECT_EQ(refreshes2, 40);
+TEST_F(PlayfieldDrawingTest, ClearPreviewBlanksThePreviewAtOnce) {
+    s.Picture2.Box(0, 0, 106, 60, kWhite);
+    ClearPreview(s.Picture2);
+    EXPECT_EQ(s.Picture2.Image().pixel(0, 0), kBlack);
+    EXPECT_EQ(s.Picture2.Image().pixel(105, 59), kBlack);
+    EXPECT_EQ(refreshes2, 1);
 }
 
 TEST_F(PlayfieldDrawingTest, ShowNextShapeCopiesTheImageIntoThePreviewCutAtItsEdges) {

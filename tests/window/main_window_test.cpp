@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven as a player would: its layout, a game through real key events, Pause,
 // Skip Level, the clock, Exit during a game, game over, and every start-up failure.
 #include <gtest/gtest.h>
@@ -12,8 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
-#include "control/player_input.h"
+#include "control/game_observer.h"
 #include "model/contact_maps.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
@@ -24,17 +26,58 @@ namespace {
 const QString kDataDir = VARDOLIN_DATA_DIR;
 const char* const kGameFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp", "Pieces.dat"};
 
+// Counts the passes of the window's game and runs each step of a test in the event pump after
+// its pass, as a player's action would come in.
+class PassSteps : public GameObserver {
+  public:
+    void Add(int pass, std::function<void()> step) { steps_.emplace(pass, std::move(step)); }
+    int Passes() const { return passes_; }
+    void PassDone(const GameState&) override {
+        ++passes_;
+        while (!steps_.empty() && steps_.begin()->first <= passes_) {
+            QTimer::singleShot(0, std::move(steps_.begin()->second));
+            steps_.erase(steps_.begin());
+        }
+    }
+
+  private:
+    int passes_ = 0;
+    std::multimap<int, std::function<void()>> steps_;
+};
+
+// Runs a step after the event loop has turned the given number of times, for moments in which
+// no pass runs (the game paused).
+void AfterEventTurns(int turns, std::function<void()> step) {
+    if (turns == 0) {
+        step();
+        return;
+    }
+    QTimer::singleShot(0, [turns, step = std::move(step)]() mutable {
+        AfterEventTurns(turns - 1, std::move(step));
+    });
+}
+
 class Window : public ::testing::Test {
   protected:
     void SetUp() override {
         QString error;
         ASSERT_TRUE(window.StartUp(kDataDir, &error)) << error.toStdString();
+        window.TheGame().Watch(&steps);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    // Runs a game, doing each step at its moment; the last step must end the game or the window.
+    // Runs a game, doing each step after its pass; the last step must end the game or the
+    // window. A game that runs on past its steps fails the test instead of hanging it.
     void PlayGame(std::vector<std::pair<int, std::function<void()>>> steps) {
-        for (auto& [ms, step] : steps) QTimer::singleShot(ms, &window, step);
+        int last = 0;
+        for (auto& [pass, step] : steps) {
+            last = std::max(last, pass);
+            this->steps.Add(pass, std::move(step));
+        }
+        this->steps.Add(last + 2000, [this] {
+            ADD_FAILURE() << "the game went on past its last step";
+            window.close();
+        });
         window.GameAction("Start")->trigger();
     }
     void Key(int qtKey, bool press = true, bool autoRepeat = false) {
@@ -42,8 +85,11 @@ class Window : public ::testing::Test {
                         QString(), autoRepeat);
         QCoreApplication::sendEvent(window.Picture1(), &event);
     }
-    GameState& g = window.State();
+    void Arrange(const std::function<void(GameState&)>& setUp) { window.TheGame().Arrange(setUp); }
+    const GameState& g() const { return window.State(); }
+
     MainWindow window{WindowOptions{240, 7u}};
+    PassSteps steps;
 };
 
 TEST_F(Window, OpensWithItsControlsInPlace) {
@@ -79,78 +125,85 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
 }
 
 TEST_F(Window, KeysSteerTheFallingPiece) {
-    float afterRight = 0, afterRepeat = 0, afterRelease = 0;
+    float afterRight = 0, afterRepeat = 0;
+    bool keysUpAfterRelease = false, holdAfterRepeatRelease = false;
     int shapeBefore = 0, shapeAfter = 0;
-    bool holdAfterRepeatRelease = false;
     PlayGame({{100,
                [&] {
-                   g.PieceY = 50.5f;  // in open space, away from the walls
+                   Arrange([](GameState& s) { s.PieceY = 50.5f; });  // in open space
                    Key(Qt::Key_Right);
-                   afterRight = g.SpeedX;
+                   afterRight = g().SpeedX;
                    Key(Qt::Key_Right, false, true);  // auto-repeat: not a release
-                   holdAfterRepeatRelease = g.HoldRight;
+                   holdAfterRepeatRelease = g().HoldRight;
                    Key(Qt::Key_Right, true, true);  // the repeated press counts
-                   afterRepeat = g.SpeedX;
+                   afterRepeat = g().SpeedX;
                    Key(Qt::Key_Right, false);
-                   afterRelease = g.KeysUp;
-                   shapeBefore = g.CurShape;
+                   keysUpAfterRelease = g().KeysUp;
+                   shapeBefore = g().CurShape;
                    Key(Qt::Key_Up);
                    Key(Qt::Key_Up, false);
-                   shapeAfter = g.CurShape;
+                   shapeAfter = g().CurShape;
                }},
               {300, [&] { window.close(); }}});
-    EXPECT_EQ(afterRight, Store(0.1));
+    EXPECT_EQ(afterRight, 0.100000001f);
     EXPECT_TRUE(holdAfterRepeatRelease);
-    EXPECT_EQ(afterRepeat, Store(double(Store(0.1)) + 0.1));
-    EXPECT_TRUE(afterRelease);
-    EXPECT_EQ(shapeAfter, g.Shapes[shapeBefore].RotateTo);
+    EXPECT_EQ(afterRepeat, 0.200000003f);
+    EXPECT_TRUE(keysUpAfterRelease);
+    EXPECT_EQ(shapeAfter, g().Shapes[shapeBefore].RotateTo);
     EXPECT_TRUE(window.Closing());
 }
 
 TEST_F(Window, RepaintsNoFasterThanTheScreen) {
     int repaintsBefore = 0, repaints = 0;
     float yStart = 0, yEnd = 0;
-    PlayGame({{20,
+    PlayGame({{5,
                [&] {
                    repaintsBefore = window.Picture1()->Repaints();
-                   yStart = g.PieceY;
+                   yStart = g().PieceY;
                }},
-              {1020, [&] {
+              {245, [&] {
                    repaints = window.Picture1()->Repaints() - repaintsBefore;
-                   yEnd = g.PieceY;
+                   yEnd = g().PieceY;
                    window.close();
                }}});
-    // A second holds about 240 passes, each drawing into the picture, but at most one repaint
-    // per 16 ms display frame.
-    EXPECT_GT(yEnd - yStart, 0.2f * 150);
+    // A second holds 240 passes, each drawing into the picture, but at most one repaint per
+    // 16 ms display frame.
+    EXPECT_GT(yEnd - yStart, 0.2f * 200);
     EXPECT_LE(repaints, 1000 / 16 + 2);
     EXPECT_GT(repaints, 10);
 }
 
 TEST_F(Window, PauseStopsThePieceAndTheClock) {
     float yPaused = 0, yLater = 0, yResumed = 0;
+    int passesPaused = 0, passesLater = 0;
     QString clockPaused, clockLater;
-    PlayGame({{50, [&] { window.GameAction("Pause")->trigger(); }},
-              {60,
-               [&] {
-                   yPaused = g.PieceY;
+    bool focusAfterResume = false;
+    PlayGame({{50, [&] {
+                   window.GameAction("Pause")->trigger();
+                   yPaused = g().PieceY;
+                   passesPaused = steps.Passes();
                    window.ClockTick();
                    clockPaused = window.Label2()->text();
-               }},
-              {250,
-               [&] {
-                   yLater = g.PieceY;
-                   clockLater = window.Label2()->text();
-                   QTest::mouseClick(window.Check2(), Qt::LeftButton);  // the button resumes
-               }},
-              {400, [&] { yResumed = g.PieceY; }},
-              {410, [&] { window.ExitCommand(); }}});
+                   AfterEventTurns(50, [&] {
+                       yLater = g().PieceY;
+                       passesLater = steps.Passes();
+                       window.ClockTick();
+                       clockLater = window.Label2()->text();
+                       QTest::mouseClick(window.Check2(), Qt::LeftButton);  // the button resumes
+                       focusAfterResume = window.Picture1()->hasFocus();
+                       steps.Add(steps.Passes() + 30, [&] {
+                           yResumed = g().PieceY;
+                           window.ExitCommand();
+                       });
+                   });
+               }}});
+    EXPECT_EQ(passesLater, passesPaused);
     EXPECT_EQ(yLater, yPaused);
-    EXPECT_EQ(clockLater, clockPaused);
     EXPECT_EQ(clockPaused, "00:00");
+    EXPECT_EQ(clockLater, clockPaused);
     EXPECT_GT(yResumed, yLater);
-    EXPECT_TRUE(window.Picture1()->hasFocus() || window.Closing());
-    EXPECT_FALSE(g.Playing);
+    EXPECT_TRUE(focusAfterResume);
+    EXPECT_FALSE(g().Playing);
 }
 
 TEST_F(Window, SkipLevelAndTheClockDuringAGame) {
@@ -164,29 +217,44 @@ TEST_F(Window, SkipLevelAndTheClockDuringAGame) {
                }},
               {60, [&] { window.Command1()->click(); }}});
     EXPECT_EQ(level, "2");
-    EXPECT_EQ(g.FallSpeed, 0.30000001192092896f);
+    EXPECT_EQ(g().FallSpeed, 0.30000001192092896f);
     EXPECT_EQ(clock, "00:01");
     EXPECT_TRUE(window.Check1()->isEnabled());
     EXPECT_TRUE(window.Check2()->isEnabled());
+    EXPECT_TRUE(window.Closing());
+}
+
+TEST_F(Window, ShowNextPieceIsTheGamesInputAndHandsTheKeysBack) {
+    bool focus = false;
+    PlayGame({{20,
+               [&] {
+                   QTest::mouseClick(window.Check1(), Qt::LeftButton);
+                   focus = window.Picture1()->hasFocus();
+               }},
+              {40, [&] { window.close(); }}});
+    EXPECT_FALSE(window.ShowNextDown());
+    EXPECT_TRUE(focus);
 }
 
 TEST_F(Window, GameOverDarkensThePlayfield) {
     PlayGame({{50, [&] {
-                   for (int c = 2; c <= 10; ++c) g.Board(c, 3) = kSolid;  // no room to come in
-                   BuildContactMaps(g, g.CurShape);
-                   g.PieceY = 20.0f;  // the falling piece rests on that row at once
-                   g.RestSince = 1.0;
+                   Arrange([](GameState& s) {
+                       for (int c = 2; c <= 10; ++c) s.Board(c, 3) = kSolid;  // no room to come in
+                       BuildContactMaps(s, s.CurShape);
+                       s.PieceY = 20.0f;  // the falling piece rests on that row at once
+                       s.RestSince = 1.0;
+                   });
                }}});
-    EXPECT_FALSE(g.Playing);
+    EXPECT_FALSE(g().Playing);
     EXPECT_FALSE(window.Closing());
     const QImage& field = window.Pictures().Picture1.Image();
     for (int y = 0; y < 410; y += 2)
         for (int x = 0; x < 240; x += 2)
             ASSERT_EQ(field.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
     // Keys do nothing once the game is over.
-    const float speed = g.SpeedX;
+    const float speed = g().SpeedX;
     Key(Qt::Key_Left);
-    EXPECT_EQ(g.SpeedX, speed);
+    EXPECT_EQ(g().SpeedX, speed);
 }
 
 // Start-up must fail clearly when a file is missing, and the window must stay hidden.

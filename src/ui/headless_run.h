@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// What hosts a game without a screen: its events come from a script (the demo player acts through
+// the game itself), its clock is the pass count, and it traces every pass, records every input and
+// checks the game's rules as it goes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "control/game.h"
+#include "control/game_host.h"
+#include "control/game_observer.h"
+#include "control/pass_pacer.h"
+#include "control/script.h"
+#include "ui/playfield_drawing.h"
+
+namespace vardolin {
+
+struct HeadlessOptions {
+    int rate = kDefaultPassRate;
+    long long passes = 0;  // 0: no limit
+    bool trace = false;
+    bool check = false;
+    bool draw = true;
+};
+
+class HeadlessRun : public GameHost, public GameObserver {
+  public:
+    // pictures: the playfield to check against the well after each lock, when it is drawn.
+    HeadlessRun(HeadlessOptions options, std::vector<ScriptEvent> script, std::FILE* traceOut,
+                const Surfaces* pictures);
+
+    // The game the script's events go to; it must be attached before it runs.
+    void Attach(Game& game) { game_ = &game; }
+    // Writes every input the game takes as a script line, so the run can be replayed.
+    void RecordTo(std::FILE* record) { record_ = record; }
+
+    // Every reading during pass p gives the same time, so a run depends on nothing but its
+    // options and its input.
+    double Clock() const { return 1.0 + double(std::max(pass_, 1LL) - 1) / double(options_.rate); }
+    long long Passes() const { return pass_; }
+    // The first rule the game broke in a checked run; empty while none is.
+    const std::string& Breach() const { return breach_; }
+
+    void PumpEvents() override;
+    void WaitUntil(double) override {}
+    void WaitForEvent() override {}
+    bool Closing() const override;
+
+    void InputHandled(const Input& input) override;
+    void PassStarting(const GameState& g) override;
+    void PassDone(const GameState& g) override;
+    void LockDone(const GameState& g) override;
+    void GameOver(const GameState& g) override;
+
+  private:
+    void Breached(const std::string& what);
+    std::string PictureDisagrees(const GameState& g) const;
+
+    HeadlessOptions options_;
+    std::vector<ScriptEvent> script_;
+    size_t nextEvent_ = 0;
+    std::FILE* traceOut_;
+    const Surfaces* pictures_;
+    Game* game_ = nullptr;
+    std::FILE* record_ = nullptr;
+    long long pass_ = 0;
+    // Inputs after game over come before the next pump: a replay delivers them there.
+    bool gameOver_ = false;
+    BoardGrid before_{};
+    std::string breach_;
+};
+
+}  // namespace vardolin
