@@ -52,6 +52,7 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
     // The client area and the playfield are the figures the game is built around.
     EXPECT_EQ(window.centralWidget()->size(), QSize(443, 481));
     EXPECT_EQ(window.Picture1()->geometry(), QRect(10, 52, 244, 414));
+    EXPECT_EQ(window.pos(), QPoint(183, 71));
     EXPECT_TRUE(window.windowTitle().contains("Vardolin"));
     // Every other control in its own place, the one the background picture is drawn around.
     struct Place {
