@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "model/geometry.h"
 #include "ui/first_frame.h"
 
 int main(int argc, char* argv[]) {
@@ -11,13 +12,14 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     window.setWindowTitle("Reference");
     auto* client = new QWidget(&window);
-    client->setFixedSize(443, 481);
+    client->setFixedSize(vardolin::kClientWidth, vardolin::kClientHeight);
     window.setCentralWidget(client);
     QMenu* game = window.menuBar()->addMenu("&Game");
     for (const char* item : {"&About", "&Start", "Skip &Level", "&Pause", "E&xit"})
         game->addAction(QString::fromLatin1(item));
-    window.setFixedSize(443, 481 + window.menuBar()->sizeHint().height());
-    window.move(183, 71);
+    window.setFixedSize(vardolin::kClientWidth,
+                        vardolin::kClientHeight + window.menuBar()->sizeHint().height());
+    window.move(vardolin::kWindowLeft, vardolin::kWindowTop);
     vardolin::ReportFirstFrame(client);
     window.show();
     return app.exec();

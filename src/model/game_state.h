@@ -8,14 +8,10 @@
 #include <functional>
 #include <random>
 
+#include "geometry.h"
+
 namespace vardolin {
 
-// One cell of the well is 24 px square.
-constexpr int kCellSize = 24;
-// The well: ten columns by seventeen rows of playing area, x 0..239 and y 0..407.
-constexpr int kWellWidth = 240;
-constexpr int kWellColumns = 10;
-constexpr int kWellRows = 17;
 constexpr int kShapeCount = 19;
 // A contact list has room for 9 pairs and the cell list for 4 (entry 0 is never used).
 constexpr int kMaxContacts = 9;

@@ -217,13 +217,16 @@ bool IndexOk(int32_t index) {
     return index >= 1 && index <= kShapeCount;
 }
 
+// A piece's box is whole cells, and the save area must hold the background under it.
 void CheckSize(const RecordCheck& check, const PieceShape& s) {
-    check.Require(
-        s.Width > 0 && s.Width % kCellSize == 0 && s.Width <= kSaveAreaWidth,
-        "width " + std::to_string(s.Width) + " is not a whole number of cells from 24 to 148");
-    check.Require(
-        s.Height > 0 && s.Height % kCellSize == 0 && s.Height <= kSaveAreaHeight,
-        "height " + std::to_string(s.Height) + " is not a whole number of cells from 24 to 156");
+    const auto cellsUpTo = [](int most) {
+        return " is not a whole number of cells from " + std::to_string(kCellSize) + " to " +
+               std::to_string(most);
+    };
+    check.Require(s.Width > 0 && s.Width % kCellSize == 0 && s.Width <= kSaveAreaWidth,
+                  "width " + std::to_string(s.Width) + cellsUpTo(kSaveAreaWidth));
+    check.Require(s.Height > 0 && s.Height % kCellSize == 0 && s.Height <= kSaveAreaHeight,
+                  "height " + std::to_string(s.Height) + cellsUpTo(kSaveAreaHeight));
 }
 
 void CheckCells(const RecordCheck& check, const PieceShape& s) {

@@ -18,20 +18,13 @@ class CatalogueError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Sizes of the surfaces that the derived fields are worked out from.
+// Sizes of the surfaces that the derived fields are worked out from: the outer sizes of the
+// playfield and the preview, border included, as the game has always centred its pieces.
 struct SurfaceSizes {
-    int playfieldWidth = 244;
-    int previewWidth = 110;
-    int previewHeight = 64;
+    int playfieldWidth = kPicture1Box.width;
+    int previewWidth = kPicture2Box.width;
+    int previewHeight = kPicture2Box.height;
 };
-
-// The sprite sheet's drawing area and the scratch region that no sprite may use.
-constexpr int kSheetWidth = 556;
-constexpr int kSheetHeight = 396;
-constexpr int kSaveAreaX = 408;
-constexpr int kSaveAreaY = 240;
-constexpr int kSaveAreaWidth = kSheetWidth - kSaveAreaX;    // 148
-constexpr int kSaveAreaHeight = kSheetHeight - kSaveAreaY;  // 156
 
 // Reads 19 records into shapes[1..19] and works out each record's derived fields right after
 // its last item. Stops with CatalogueError on a file that ends early, an item that is not an

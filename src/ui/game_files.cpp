@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cstring>
 
+#include "model/geometry.h"
 #include "model/shape_catalogue.h"
 
 namespace vardolin {

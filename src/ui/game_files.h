@@ -10,10 +10,6 @@
 
 namespace vardolin {
 
-// The smallest game-over banner: the part of "GameOver.bmp" copied onto the playfield.
-constexpr int kBannerWidth = 240;
-constexpr int kBannerHeight = 48;
-
 // Width and height of a BMP file whose header and size hold together; otherwise a message that
 // names the file and the fault.
 struct BmpSize {
@@ -30,7 +26,8 @@ std::optional<BmpSize> LoadPictureFile(const QString& directory, const char* nam
 bool SheetHoldsSprites(const QString& directory, BmpSize sheet, const ShapeTable& shapes,
                        QString* error);
 
-// "GameOver.bmp" must hold a whole banner.
+// "GameOver.bmp" must hold a whole banner, the part copied onto the playfield (kBannerWidth x
+// kBannerHeight).
 bool BannerBigEnough(const QString& directory, BmpSize banner, QString* error);
 
 // Reads "Pieces.dat" into the table; false with the catalogue's own message on any fault.

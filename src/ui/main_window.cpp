@@ -13,15 +13,14 @@
 #include <cmath>
 
 #include "control/labels.h"
+#include "model/geometry.h"
+#include "ui/box_rect.h"
 #include "ui/game_files.h"
 #include "ui/key_codes.h"
 
 namespace vardolin {
 
 namespace {
-
-constexpr int kClientWidth = 443;
-constexpr int kClientHeight = 481;
 
 // The window's background picture, drawn unscaled from the top-left corner over black.
 class Background : public QWidget {
@@ -94,7 +93,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(options) {
     CreateControls(client);
     CreateMenu();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    move(183, 71);
+    move(kWindowLeft, kWindowTop);
 
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
@@ -105,12 +104,12 @@ MainWindow::MainWindow(WindowOptions options) : options_(options) {
 
 void MainWindow::CreateControls(QWidget* client) {
     picture1_ = new PictureBox(pictures_.Picture1, client);
-    picture1_->setGeometry(10, 52, 244, 414);
+    picture1_->setGeometry(ToQRect(kPicture1Box));
     picture1_->setFocusPolicy(Qt::StrongFocus);
     picture1_->onKeyPress = [this](int qtKey) { Send(Input::Press(GameKeyCode(qtKey))); };
     picture1_->onKeyRelease = [this] { Send(Input::Release()); };
     picture2_ = new PictureBox(pictures_.Picture2, client);
-    picture2_->setGeometry(321, 35, 110, 64);
+    picture2_->setGeometry(ToQRect(kPicture2Box));
     picture2_->setFocusPolicy(Qt::NoFocus);
 
     const QColor highlightText = palette().color(QPalette::HighlightedText);
@@ -118,9 +117,9 @@ void MainWindow::CreateControls(QWidget* client) {
     const QFont tahoma = PixelFont("Tahoma", 11);
     const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText);
     check1_ = new QPushButton("Show Next Piece", client);
-    check1_->setGeometry(329, 8, 96, 24);
+    check1_->setGeometry(ToQRect(kCheck1Box));
     check2_ = new QPushButton("Pause", client);
-    check2_->setGeometry(264, 147, 96, 24);
+    check2_->setGeometry(ToQRect(kCheck2Box));
     for (QPushButton* toggle : {check1_, check2_}) {
         toggle->setCheckable(true);
         toggle->setFont(tahoma);
@@ -132,23 +131,23 @@ void MainWindow::CreateControls(QWidget* client) {
     connect(check1_, &QPushButton::clicked, this,
             [this](bool down) { Send(Input::ShowNext(down)); });
     command1_ = new QPushButton("Exit", client);
-    command1_->setGeometry(285, 400, 64, 17);
+    command1_->setGeometry(ToQRect(kCommand1Box));
     command1_->setFont(tahoma);
     command1_->setStyleSheet(ButtonStyle(QColor(255, 255, 0), menuText));
     connect(command1_, &QPushButton::clicked, this, [this] { close(); });
 
-    label1_ = MakeLabel(client, "0000000", {293, 110, 61, 17}, PixelFont("Courier New", 13),
+    label1_ = MakeLabel(client, "0000000", ToQRect(kLabel1Box), PixelFont("Courier New", 13),
                         menuText, Qt::AlignLeft);
-    label2_ = MakeLabel(client, "00:00", {270, 190, 37, 15}, PixelFont("Courier New", 12),
+    label2_ = MakeLabel(client, "00:00", ToQRect(kLabel2Box), PixelFont("Courier New", 12),
                         highlightText, Qt::AlignLeft);
-    label3_ = MakeLabel(client, "1", {369, 185, 14, 22}, PixelFont("Tahoma", 13, true),
+    label3_ = MakeLabel(client, "1", ToQRect(kLabel3Box), PixelFont("Tahoma", 13, true),
                         highlightText, Qt::AlignHCenter);
     // The stand-in for Tahoma runs a pixel wider than the 25 px box over "Level"; a quarter
     // pixel less between letters keeps the word whole.
     QFont levelWord = tahoma;
     levelWord.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
     label4_ =
-        MakeLabel(client, "Level", {334, 187, 25, 13}, levelWord, highlightText, Qt::AlignLeft);
+        MakeLabel(client, "Level", ToQRect(kLabel4Box), levelWord, highlightText, Qt::AlignLeft);
 
     setTabOrder(picture1_, check1_);
     setTabOrder(check1_, command1_);

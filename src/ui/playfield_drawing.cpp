@@ -10,13 +10,11 @@ namespace vardolin {
 namespace {
 
 constexpr QRgb kBlack = qRgb(0, 0, 0);
-// The playfield's outer width and the bottom line of its grid; the well is 240 x 408.
-constexpr int kPlayfieldOuterWidth = 244;
-constexpr int kGridBottom = kWellRows * kCellSize;  // 408
-// The banner is the top-left 240 x 48 of the game-over picture, laid over rows 7 and 8.
-constexpr int kBannerWidth = 240;
-constexpr int kBannerHeight = 48;
-constexpr int kBannerY = 156;
+// The grid's bottom line runs along the foot of the well.
+constexpr int kGridBottom = kWellHeight;
+// The collapse blanks and redraws rows across the playfield's outer width; the surface drops
+// what lies beyond its drawing area.
+constexpr int kPlayfieldOuterWidth = kPicture1Box.width;
 
 }  // namespace
 
@@ -88,6 +86,7 @@ void CollapseRowImage(Surface& picture1, int row) {
     picture1.Refresh();
 }
 
+// The banner is the top-left kBannerWidth x kBannerHeight of the game-over picture.
 void ShowGameOver(Surfaces& s) {
     BitBlt(s.Picture1, 0, kBannerY, kBannerWidth, kBannerHeight, s.Picture3, 0, 0,
            RasterOp::SrcCopy);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/geometry.h"
 #include "surface.h"
 
 namespace vardolin {
@@ -11,10 +12,10 @@ namespace vardolin {
 // area 240 x 410), Picture2 the preview (106 x 60), BMP the hidden sprite sheet with its
 // SaveArea (556 x 396) and Picture3 the hidden game-over banner (250 x 60).
 struct Surfaces {
-    Surface Picture1{244, 414};
-    Surface Picture2{110, 64};
-    Surface BMP{560, 400};
-    Surface Picture3{254, 64};
+    Surface Picture1{kPicture1Box.width, kPicture1Box.height};
+    Surface Picture2{kPicture2Box.width, kPicture2Box.height};
+    Surface BMP{kBmpBox.width, kBmpBox.height};
+    Surface Picture3{kPicture3Box.width, kPicture3Box.height};
 };
 
 constexpr QRgb kGridLineColour = qRgb(64, 64, 64);

@@ -6,14 +6,13 @@
 #include <QString>
 #include <functional>
 
+#include "model/geometry.h"
+
 namespace vardolin {
 
-// Width of the sunken border on each side of a surface; the drawing area lies inside it.
-constexpr int kSurfaceBorder = 2;
-
-// The image is the drawing area only (Format_RGB32, black when new). Lines and boxes leave out
-// their end point, as the platform's line and rectangle calls always have, and whatever falls
-// outside the drawing area is dropped.
+// The image is the drawing area only, inside a border of kSurfaceBorder px on each side
+// (Format_RGB32, black when new). Lines and boxes leave out their end point, as the platform's
+// line and rectangle calls always have, and whatever falls outside the drawing area is dropped.
 class Surface {
   public:
     Surface(int outerWidth, int outerHeight);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/geometry.h"
 #include "pictures/pixel_font.h"
+#include "ui/box_rect.h"
 
 namespace vardolin {
 namespace {
@@ -30,10 +32,10 @@ TEST(WindowBackground, FitsTheWindowAndGivesEveryLabelTheGroundItsTextNeeds) {
         bool light;
     };
     const Area areas[] = {
-        {"score, black text", QRect(293, 110, 61, 17), true},
-        {"clock, white text", QRect(270, 190, 37, 15), false},
-        {"level number, white text", QRect(369, 185, 14, 22), false},
-        {"word Level, white text", QRect(334, 187, 25, 13), false},
+        {"score, black text", ToQRect(kLabel1Box), true},
+        {"clock, white text", ToQRect(kLabel2Box), false},
+        {"level number, white text", ToQRect(kLabel3Box), false},
+        {"word Level, white text", ToQRect(kLabel4Box), false},
     };
     for (const Area& area : areas) {
         const QRect ground = area.rect.adjusted(-2, -2, 2, 2);
@@ -50,12 +52,29 @@ TEST(WindowBackground, FitsTheWindowAndGivesEveryLabelTheGroundItsTextNeeds) {
     }
 }
 
+// The picture boxes cover black holes in the background, each inside a raised frame: a box a
+// pixel off its hole would show a black seam or hide the frame.
+TEST(WindowBackground, HasABlackHoleInAFrameWhereverThePictureBoxesStand) {
+    const QImage form = Shipped("form.bmp");
+    for (const auto& [name, box] :
+         {std::pair{"playfield", kPicture1Box}, {"preview", kPicture2Box}}) {
+        const QRect hole = ToQRect(box);
+        for (int y = hole.top() - 1; y <= hole.bottom() + 1; ++y) {
+            for (int x = hole.left() - 1; x <= hole.right() + 1; ++x) {
+                const bool inside = hole.contains(x, y);
+                ASSERT_EQ(form.pixel(x, y) == qRgb(0, 0, 0), inside)
+                    << name << " at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
 // The playfield copies the top-left 240 x 48 and then blackens every pixel at even x and even y.
 TEST(GameOverBanner, LetteringStaysBrightAndInsideTheCopiedPartThroughThePattern) {
     QImage banner = Shipped("GameOver.bmp");
     ASSERT_GE(banner.width(), 250);
     ASSERT_GE(banner.height(), 60);
-    const QRect copied(0, 0, 240, 48);
+    const QRect copied(0, 0, kBannerWidth, kBannerHeight);
     for (int y = 0; y < banner.height(); y += 2) {
         for (int x = 0; x < banner.width(); x += 2) banner.setPixel(x, y, qRgb(0, 0, 0));
     }

@@ -133,10 +133,13 @@ class PlayfieldDrawingTest : public ::testing::Test {
 };
 
 TEST_F(PlayfieldDrawingTest, SurfacesHaveTheGameSizes) {
+    // The playfield draws exactly the well, with the grid's bottom line below it.
     EXPECT_EQ(std::pair(s.Picture1.Width(), s.Picture1.Height()), std::pair(240, 410));
-    EXPECT_EQ(std::pair(s.Picture2.Width(), s.Picture2.Height()), std::pair(106, 60));
+    EXPECT_EQ(std::pair(s.Picture2.Width(), s.Picture2.Height()),
+              std::pair(kPreviewWidth, kPreviewHeight));
     EXPECT_EQ(std::pair(s.BMP.Width(), s.BMP.Height()), std::pair(kSheetWidth, kSheetHeight));
-    EXPECT_EQ(std::pair(s.Picture3.Width(), s.Picture3.Height()), std::pair(250, 60));
+    EXPECT_EQ(std::pair(s.Picture3.Width(), s.Picture3.Height()),
+              std::pair(kBannerFileWidth, kBannerFileHeight));
 }
 
 TEST_F(PlayfieldDrawingTest, DrawGridDrawsLinesThenRefreshesThenDrawsTheCrossings) {

@@ -17,6 +17,8 @@
 
 #include "control/game_observer.h"
 #include "model/contact_maps.h"
+#include "model/geometry.h"
+#include "ui/box_rect.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
 
@@ -93,13 +95,28 @@ class Window : public ::testing::Test {
 };
 
 TEST_F(Window, OpensWithItsControlsInPlace) {
+    // The client area and the playfield are the figures the game is built around.
     EXPECT_EQ(window.centralWidget()->size(), QSize(443, 481));
-    EXPECT_TRUE(window.windowTitle().contains("Vardolin"));
     EXPECT_EQ(window.Picture1()->geometry(), QRect(10, 52, 244, 414));
-    EXPECT_EQ(window.Picture2()->geometry(), QRect(321, 35, 110, 64));
-    EXPECT_EQ(window.Check1()->geometry(), QRect(329, 8, 96, 24));
-    EXPECT_EQ(window.Check2()->geometry(), QRect(264, 147, 96, 24));
-    EXPECT_EQ(window.Command1()->geometry(), QRect(285, 400, 64, 17));
+    EXPECT_EQ(window.pos(), QPoint(183, 71));
+    EXPECT_TRUE(window.windowTitle().contains("Vardolin"));
+    // Every other control in its own place, the one the background picture is drawn around.
+    struct Place {
+        const char* name;
+        QWidget* control;
+        Box box;
+    };
+    const Place places[] = {
+        {"Picture2", window.Picture2(), kPicture2Box},
+        {"Check1", window.Check1(), kCheck1Box},
+        {"Check2", window.Check2(), kCheck2Box},
+        {"Command1", window.Command1(), kCommand1Box},
+        {"Label1", window.Label1(), kLabel1Box},
+        {"Label2", window.Label2(), kLabel2Box},
+        {"Label3", window.Label3(), kLabel3Box},
+        {"Label4", window.Label4(), kLabel4Box},
+    };
+    for (const Place& p : places) EXPECT_EQ(p.control->geometry(), ToQRect(p.box)) << p.name;
     EXPECT_EQ(window.Label1()->text(), "0000000");
     EXPECT_EQ(window.Label2()->text(), "00:00");
     EXPECT_EQ(window.Label3()->text(), "1");

@@ -5,21 +5,22 @@
 
 #include "pictures/pixel_drawing.h"
 #include "pictures/pixel_font.h"
+#include "ui/box_rect.h"
 
 namespace vardolin {
 
 namespace {
 
-constexpr int kFileWidth = 250;
-constexpr int kFileHeight = 60;
-constexpr QRect kBanner(0, 0, 240, 48);
+// The picture fills the banner holder's drawing area; the banner is its top-left part, the part
+// the playfield copies.
+constexpr QRect kBanner = ToQRect({0, 0, kBannerWidth, kBannerHeight});
 constexpr int kLetterScale = 4;
 constexpr char kWords[] = "GAME OVER";
 
 }  // namespace
 
 QImage DrawGameOverBanner() {
-    QImage image(kFileWidth, kFileHeight, QImage::Format_RGB32);
+    QImage image(kBannerFileWidth, kBannerFileHeight, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 0));
     FillVertical(image, kBanner, qRgb(120, 16, 24), qRgb(56, 6, 12));
     DrawRing(image, kBanner, 2, qRgb(255, 214, 96), qRgb(200, 130, 30));

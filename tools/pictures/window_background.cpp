@@ -7,25 +7,26 @@
 #include "pictures/pixel_drawing.h"
 #include "pictures/pixel_font.h"
 #include "pictures/sprite_sheet.h"
+#include "ui/box_rect.h"
 
 namespace vardolin {
 
 namespace {
 
-constexpr int kWidth = 443;
-constexpr int kHeight = 481;
-
 // Where the window puts its controls.
-constexpr QRect kPlayfield(10, 52, 244, 414);
-constexpr QRect kPreview(321, 35, 110, 64);
-constexpr QRect kScoreLabel(293, 110, 61, 17);
-constexpr QRect kClockLabel(270, 190, 37, 15);
-constexpr QRect kLevelNumber(369, 185, 14, 22);
-constexpr QRect kExitButton(285, 400, 64, 17);
+constexpr QRect kPlayfield = ToQRect(kPicture1Box);
+constexpr QRect kPreview = ToQRect(kPicture2Box);
+constexpr QRect kScoreLabel = ToQRect(kLabel1Box);
+constexpr QRect kClockLabel = ToQRect(kLabel2Box);
+constexpr QRect kLevelNumber = ToQRect(kLabel3Box);
+constexpr QRect kExitButton = ToQRect(kCommand1Box);
 
-// The title stands in the strip above the playfield's frame.
-constexpr int kTitleStripHeight = 47;
-// The box that explains the keys.
+// The playfield's raised frame is 4 px wide, with a dark rim of 1 px outside it.
+constexpr int kPlayfieldFrameBand = 4;
+// The title stands in the strip above the playfield's frame and rim.
+constexpr int kTitleStripHeight = kPlayfield.top() - kPlayfieldFrameBand - 1;  // 47
+// The box that explains the keys. It is the picture's own: it lies in open ground between the
+// clock and level strip and the Exit button, where the window puts no control.
 constexpr QRect kLegendBox(272, 240, 156, 110);
 
 constexpr QRgb kGroundTop = 0xff1e2338;
@@ -39,8 +40,8 @@ void DrawGround(QImage& image) {
     FillVertical(image, image.rect(), kGroundTop, kGroundBottom);
     // A faint diagonal weave, too soft to compete with the pieces but enough to give the ground
     // some grain.
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kClientHeight; ++y) {
+        for (int x = 0; x < kClientWidth; ++x) {
             if ((x + y) % 6 == 0) image.setPixel(x, y, Lighter(image.pixel(x, y), 4));
         }
     }
@@ -133,10 +134,10 @@ void DrawKeyLegend(QImage& image) {
 }  // namespace
 
 QImage DrawWindowBackground() {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     DrawGround(image);
     DrawTitle(image);
-    FrameAround(image, kPlayfield, 4);
+    FrameAround(image, kPlayfield, kPlayfieldFrameBand);
     FrameAround(image, kPreview, 2);
     DrawCaption(image, "NEXT", QPoint(kPreview.left() - 54, kPreview.center().y() - 6));
     DrawScorePlate(image);
