@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "control/demo_player.h"
+#include "control/demo_game.h"
 #include "control/unattended_window.h"
 #include "model/shape_catalogue.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "control/demo_game.h"
 #include "control/demo_player.h"
 #include "control/game_loop.h"
 #include "control/player_input.h"
