@@ -3,32 +3,29 @@
 // bring the piece to rest where it should.
 #include "glide_planner.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <map>
 
 #include "control/player_input.h"
+#include "control/speed_rules.h"
+#include "model/motion.h"
 
 namespace vardolin::demo {
 
 namespace {
 
-// The sideways glide as the player foresees it: the steps the arrows add, the damping once the
-// keys are up, the smallest speed that is kept, and the walls.
-
 constexpr int kMaxHoldPasses = 22 * kRepeatPasses;
 constexpr int kMaxGlidePasses = 4000;
 constexpr int kMaxTaps = 8;
-const float kSmallestSpeed = Store(0.04);
-const float kPushSpeed = Store(0.1);
 
-// A press of Left (dir -1) or Right (dir +1): a small step along the motion, a larger one
-// against it.
+// The moves from rest are worked out once for all places, in a well whose right wall lies so far
+// off (at x = 1e6) that no move reaches it; the left wall stays where it is.
+constexpr int kOpenWidth = kWellWidth - 1'000'000;
+
+// A press of Left (dir -1) or Right (dir +1), as KeyDown makes it.
 void PressArrow(Glide& m, int dir) {
-    const bool against = dir > 0 ? m.v < 0 : m.v > 0;
-    m.v = Store(double(m.v) + dir * (against ? 0.2 : 0.1));
+    m.v = PushedSpeedX(m.v, dir);
     m.keysUp = false;
     m.holdLeft = dir < 0;
 }
@@ -38,19 +35,18 @@ void LetGo(Glide& m) {
     m.holdLeft = false;
 }
 
-// One pass. At the right wall the piece is stopped; holding Left pushes it one pixel off.
+// One pass of the game loop on the glide: the damping, what the motion step does at the right
+// wall, the move itself and the side walls.
 void Pass(Glide& m) {
-    if (m.keysUp) m.v = Store(double(m.v) * 32 / 33);
-    if (std::fabs(m.v) < kSmallestSpeed) m.v = 0;
-    if (m.x == m.maxX) {
-        m.v = m.holdLeft ? -kPushSpeed : 0.0f;
-        if (m.holdLeft) m.x = Store(double(m.x) - 1);
+    m.v = DampedSpeedX(m.v, m.keysUp);
+    if (m.x == RightWallX(m)) {
+        // As in the motion step: the wall beside a piece on its line stops it, and the release
+        // rules push a piece held Left one pixel off it.
+        m.v = 0;
+        if (m.holdLeft) ReleasePush(m.x, m.v, -1);
     }
     m.x = Store(double(m.x) + m.v);
-    if (m.x < 0 || m.x > m.maxX) {
-        m.x = std::clamp(m.x, 0.0f, m.maxX);
-        m.v = 0;
-    }
+    KeepInWell(m.x, m.v, m.width);
 }
 
 // The first braking tap comes one repeat interval after the hold's last press.
@@ -160,7 +156,7 @@ struct Reach {
 const std::vector<Reach>& Reaches() {
     static const std::vector<Reach> table = [] {
         std::vector<Reach> t;
-        Glide held{.x = 0, .v = 0, .keysUp = true, .holdLeft = false, .maxX = 1e6f};
+        Glide held{.x = 0, .v = 0, .keysUp = true, .holdLeft = false, .width = kOpenWidth};
         for (int hold = 1; hold <= kMaxHoldPasses; ++hold) {
             if ((hold - 1) % kRepeatPasses == 0) PressArrow(held, 1);
             Pass(held);
@@ -189,7 +185,7 @@ const std::array<Route, kWellWidth + 1>& Routes() {
             if (!quickest[d] || (quickest[d + 1] && quickest[d + 1]->passes < quickest[d]->passes))
                 quickest[d] = quickest[d + 1];
         std::array<Route, kWellWidth + 1> routes;
-        const Glide rest{.x = 0, .v = 0, .keysUp = true, .holdLeft = false, .maxX = 1e6f};
+        const Glide rest{.x = 0, .v = 0, .keysUp = true, .holdLeft = false, .width = kOpenWidth};
         for (int d = 1; d <= kWellWidth; ++d)
             if (quickest[d]) Foresee(rest, quickest[d]->move, 0, 0, 0, &routes[d]);
         return routes;
@@ -211,7 +207,7 @@ Outcome TwoMoves(const Glide& now, float lo, float hi) {
                     const float x = first.stop + back * r.distance;
                     Outcome o = first;
                     o.duration += r.passes;
-                    o.miss = x < 0 || x > now.maxX ? 1e9f : Miss(x, lo, hi);
+                    o.miss = x < 0 || x > RightWallX(now) ? 1e9f : Miss(x, lo, hi);
                     if (o.miss == 0 && Better(o, best)) best = o;
                 }
             }
@@ -232,9 +228,9 @@ using PlanKey = std::array<uint32_t, 6>;
 
 PlanKey KeyOf(const Glide& now, float lo, float hi) {
     const uint32_t keys = uint32_t(now.keysUp) | uint32_t(now.holdLeft) << 1;
-    return {std::bit_cast<uint32_t>(now.x),    std::bit_cast<uint32_t>(now.v),
-            std::bit_cast<uint32_t>(now.maxX), std::bit_cast<uint32_t>(lo),
-            std::bit_cast<uint32_t>(hi),       keys};
+    return {std::bit_cast<uint32_t>(now.x),     std::bit_cast<uint32_t>(now.v),
+            std::bit_cast<uint32_t>(now.width), std::bit_cast<uint32_t>(lo),
+            std::bit_cast<uint32_t>(hi),        keys};
 }
 
 constexpr size_t kMaxKeptPlans = 1 << 16;
@@ -252,8 +248,7 @@ Outcome KeptPlan(const Glide& now, float lo, float hi) {
 }
 
 Glide GlideOf(const GameState& g) {
-    return {g.PieceX, g.SpeedX, g.KeysUp, g.HoldLeft,
-            float(kWellWidth - g.Shapes[g.CurShape].Width)};
+    return {g.PieceX, g.SpeedX, g.KeysUp, g.HoldLeft, g.Shapes[g.CurShape].Width};
 }
 
 }  // namespace vardolin::demo

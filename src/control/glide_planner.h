@@ -22,14 +22,20 @@ struct DemoMove {
 
 namespace demo {
 
-// The piece's sideways motion as the player follows it in mind.
+// The piece's sideways motion as the player follows it in mind. It moves by the game's own rules
+// (speed_rules.h and the motion step's release push), so that it goes where the game takes it.
 struct Glide {
     float x = 0;
     float v = 0;
     bool keysUp = true;
     bool holdLeft = false;
-    float maxX = 0;  // the x at which the piece touches the right wall
+    int width = 0;  // the piece's width in px
 };
+
+// The x at which the piece touches the right wall.
+inline float RightWallX(const Glide& m) {
+    return float(kWellWidth - m.width);
+}
 
 // The glide of the piece now falling.
 Glide GlideOf(const GameState& g);
