@@ -40,8 +40,8 @@ void LetGo(Glide& m) {
 void Pass(Glide& m) {
     m.v = DampedSpeedX(m.v, m.keysUp);
     if (m.x == RightWallX(m)) {
-        // As in the motion step: the wall beside a piece on its line stops it, and the release
-        // rules push a piece held Left one pixel off it.
+        // As in MoveStep: a piece on the column line by the right wall is blocked there and
+        // stopped, and the release rules push one held Left a pixel off the wall.
         m.v = 0;
         if (m.holdLeft) ReleasePush(m.x, m.v, -1);
     }
