@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "control/demo_player.h"
+#include "control/demo_game.h"
 #include "model/shape_catalogue.h"
 
 namespace vardolin {

@@ -1,9 +1,16 @@
 # The demo player: its library over the game control, its tests, and the tool that measures how
 # well it plays.
-add_library(vardolin_demo STATIC src/control/demo_player.cpp)
+add_library(vardolin_demo STATIC
+    src/control/demo_well.cpp
+    src/control/placement_choice.cpp
+    src/control/glide_planner.cpp
+    src/control/demo_player.cpp
+    src/control/demo_game.cpp)
 target_link_libraries(vardolin_demo PUBLIC vardolin_control)
 
-add_executable(vardolin_demo_tests tests/control/demo_player_test.cpp)
+add_executable(vardolin_demo_tests
+    tests/control/demo_player_test.cpp
+    tests/control/glide_planner_test.cpp)
 target_link_libraries(vardolin_demo_tests PRIVATE vardolin_demo GTest::gtest_main)
 target_compile_definitions(vardolin_demo_tests PRIVATE
     VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

@@ -1,48 +1,17 @@
+// SPDX-License-Identifier: MIT
 // The demo player: it watches the well like a person at the keyboard, chooses where each piece
 // should rest, and gets it there with nothing but presses and releases of the arrow keys.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "control/game.h"
-#include "control/inputs.h"
+#include "control/demo_keys.h"
+#include "control/glide_planner.h"
+#include "control/placement_choice.h"
 #include "model/game_state.h"
 
 namespace vardolin {
-
-// One key event: a press (an auto-repeated press too) or a release of the key given.
-struct DemoKey {
-    bool press = false;
-    int code = 0;
-    bool operator==(const DemoKey&) const = default;
-};
-
-// Where a piece is to come to rest: the orientation it has then and the well column (1..10) of
-// its left edge.
-struct DemoTarget {
-    int shape = 0;
-    int column = 0;
-    bool operator==(const DemoTarget&) const = default;
-};
-
-// A sideways move as the player makes it: the arrow dir (-1 Left, +1 Right) held for hold passes
-// while the keyboard repeats it, then the other arrow tapped taps times, one tap per repeat
-// interval, to brake.
-struct DemoMove {
-    int dir = 0;
-    int hold = 0;
-    int taps = 0;
-};
-
-// A held arrow repeats at the keyboard's pace: a press every 8 passes at 240 passes per second.
-constexpr int kRepeatPasses = 8;
-
-// The best resting place for the falling piece among those it can still reach from where it is
-// now, judged on the well it leaves and on the best place for the next piece after it. Empty
-// when the piece fits nowhere.
-std::optional<DemoTarget> ChoosePlacement(const GameState& g);
 
 // Plays as a person would: it may look at everything the screen shows (the well, the piece, its
 // motion, the next piece) but acts only through key events. Deterministic: it keeps no clock
@@ -95,28 +64,5 @@ class DemoPlayer {
     bool sawSpawn_ = false;
     int setbacks_ = 0;
 };
-
-// The demo player at the keys of a game, through the game's own door; onKey hears each key event
-// before the game takes it.
-Autoplay DemoAutoplay(DemoPlayer& player, std::function<void(const DemoKey&)> onKey = {});
-
-// What one headless game of the demo came to.
-struct DemoGameResult {
-    int pieces = 0;  // pieces settled, the last one included
-    int rows = 0;    // rows cleared
-    int passes = 0;
-    int level = 0;
-    bool over = false;  // false when the pass limit came first
-    BoardGrid board;    // the well as the game left it
-};
-
-// Hears each key event of a headless game with the pass (from 1) before which it came.
-using DemoKeyObserver = std::function<void(int pass, const DemoKey& key)>;
-
-// Plays one game from start (shapes loaded, generator seeded) with a DemoPlayer at the keys, one
-// pass after another, until game over or maxPasses, on a clock that reads exactly
-// 1 + (p - 1) / 240 s during pass p. watch, when given, sees the game's moments.
-DemoGameResult PlayDemoGame(GameState start, int maxPasses, const DemoKeyObserver& onKey = {},
-                            GameObserver* watch = nullptr);
 
 }  // namespace vardolin

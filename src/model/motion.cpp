@@ -7,8 +7,6 @@ namespace vardolin {
 namespace {
 
 constexpr double kRestSeconds = 0.5;
-constexpr float kReleasePush = 1.0f;
-const float kReleaseSpeed = Store(0.1);
 
 bool Set(Cell entry) {
     return entry == kMarked;
@@ -53,13 +51,11 @@ bool BlockDownward(GameState& g, const GameClock& clock, int32_t shape, const fl
 // player holds an arrow away from a block.
 void ApplyReleaseRules(GameState& g) {
     if (g.WasBlockedRight && !g.BlockedRight && g.HoldRight) {
-        g.PieceX = Store(double(g.PieceX) + kReleasePush);
-        g.SpeedX = kReleaseSpeed;
+        ReleasePush(g.PieceX, g.SpeedX, +1);
         return;
     }
     if (g.WasBlockedLeft && !g.BlockedLeft && g.HoldLeft) {
-        g.PieceX = Store(double(g.PieceX) - kReleasePush);
-        g.SpeedX = -kReleaseSpeed;
+        ReleasePush(g.PieceX, g.SpeedX, -1);
         return;
     }
     if (!g.BlockedDown) g.RestSince = 0;
@@ -68,14 +64,8 @@ void ApplyReleaseRules(GameState& g) {
         g.SpeedY = g.FallSpeed;
         return;
     }
-    if (g.HoldRight && g.BlockedLeft && !g.BlockedRight) {
-        g.SpeedX = kReleaseSpeed;
-        g.PieceX = Store(double(g.PieceX) + kReleasePush);
-    }
-    if (g.HoldLeft && g.BlockedRight && !g.BlockedLeft) {
-        g.SpeedX = -kReleaseSpeed;
-        g.PieceX = Store(double(g.PieceX) - kReleasePush);
-    }
+    if (g.HoldRight && g.BlockedLeft && !g.BlockedRight) ReleasePush(g.PieceX, g.SpeedX, +1);
+    if (g.HoldLeft && g.BlockedRight && !g.BlockedLeft) ReleasePush(g.PieceX, g.SpeedX, -1);
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ enum class StepKind { Pass, Trial };
 void MoveStep(GameState& g, const GameClock& clock, int32_t shape, const float& x, const float& y,
               const float& vx, const float& vy, StepKind kind = StepKind::Pass);
 
+// The release rules give a piece let go from a block, or held away from one, a push: one pixel
+// and a small speed in direction dir (-1 left, +1 right).
+constexpr double kReleasePush = 1.0;
+inline const float kReleaseSpeed = Store(0.1);
+
+inline void ReleasePush(float& x, float& speedX, int dir) {
+    x = Store(double(x) + dir * kReleasePush);
+    speedX = Store(dir * double(kReleaseSpeed));
+}
+
 // Snaps the piece to a cell, writes it into the well and raises Landed.
 void SettlePiece(GameState& g, const GameClock& clock, int32_t shape, float x, float y);
 

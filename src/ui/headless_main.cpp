@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/demo_player.h"
+#include "control/demo_game.h"
 #include "control/game.h"
 #include "control/script.h"
 #include "control/unattended.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "control/demo_player.h"
+#include "control/demo_game.h"
 #include "control/game.h"
 #include "control/game_controls.h"
 #include "control/game_host.h"

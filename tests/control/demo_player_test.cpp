@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "control/demo_game.h"
 #include "control/demo_player.h"
 #include "control/game.h"
 #include "control/player_input.h"
@@ -45,7 +46,8 @@ class DemoPlayerTest : public ::testing::Test {
     // Runs passes with the player at the keys until a piece has settled; the clock reads
     // 1 + (p - 1) / 240 s during pass p.
     PassResult PlayPiece(DemoPlayer& player, int maxPasses = 20000) {
-        Game game(g, [this] { return now; }, w, w, w);
+        Game game(
+            g, [this] { return now; }, w, w, w);
         game.SetAutoplay(DemoAutoplay(player));
         PassResult result = PassResult::Falling;
         for (int i = 0; i < maxPasses && result == PassResult::Falling; ++i) {
@@ -207,7 +209,8 @@ TEST_F(DemoPlayerTest, UsesOnlyTheArrowsAtTheKeyboardsPace) {
 
 TEST_F(DemoPlayerTest, LetsGoOfTheKeyHeldWhenTheGameEnds) {
     StartWith(2);
-    Game game(g, [this] { return now; }, w, w, w);
+    Game game(
+        g, [this] { return now; }, w, w, w);
     DemoPlayer player;
     std::vector<DemoKey> keys;
     int down = 0;
