@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "control/game_loop.h"
+#include "control/pass_pacer.h"
 
 namespace vardolin {
 
@@ -15,6 +15,10 @@ std::optional<long long> Number(const std::string& text, long long low, long lon
     if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
         return std::nullopt;
     return value;
+}
+
+std::string RateRange() {
+    return std::to_string(kMinPassRate) + " to " + std::to_string(kMaxPassRate);
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (rate)
                 line.window.passRate = int(*rate);
             else
-                line.error = "--rate takes a number of passes per second from 30 to 2000";
+                line.error = "--rate takes a number of passes per second from " + RateRange();
         } else if (arg == "--seed") {
             const auto seed = Number(args[++i], 0, 4294967295LL);
             if (seed)
@@ -54,12 +58,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
+    const std::string rate = "  --rate N    passes of the game per second, " + RateRange() +
+                             " (default " + std::to_string(kDefaultPassRate) + ")\n";
     return "Usage: vardolin [--rate N] [--seed N] [--demo]\n"
            "\n"
            "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
            "Left and Right push it, Down speeds up its fall, Up turns it.\n"
-           "\n"
-           "  --rate N    passes of the game per second, 30 to 2000 (default 240)\n"
+           "\n" +
+           rate +
            "  --seed N    start the pieces from this seed instead of the clock\n"
            "  --demo      let the computer play, game after game, until the window closes\n"
            "  --help      show this text\n"

@@ -33,21 +33,27 @@ struct Options {
     bool help = false;
 };
 
-const char* const kUsage =
-    "Usage: vardolin-headless [options]\n"
-    "Plays Vardolin without a screen; a run depends on nothing but its options and input.\n"
-    "  --seed N      seed of the piece generator (default 1)\n"
-    "  --rate N      passes per second of the game clock, 30..2000 (default 240)\n"
-    "  --data DIR    where Pieces.dat and the pictures are read (default: beside the program)\n"
-    "  --script FILE input events, one \"PASS EVENT\" per line\n"
-    "  --autoplay    the demo player plays\n"
-    "  --record FILE write every event delivered as a script that replays the run\n"
-    "  --games N     games to play one after another (default 1)\n"
-    "  --passes N    stop after N passes\n"
-    "  --trace       print every pass, lock and game over as a line of JSON\n"
-    "  --check       check the game's rules after every pass; exit 3 on the first breach\n"
-    "  --no-draw     leave out the drawing (faster; --check then skips the picture)\n"
-    "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a breach.\n";
+std::string Usage() {
+    const std::string rate = "  --rate N      passes per second of the game clock, " +
+                             std::to_string(kMinPassRate) + ".." + std::to_string(kMaxPassRate) +
+                             " (default " + std::to_string(kDefaultPassRate) + ")\n";
+    return "Usage: vardolin-headless [options]\n"
+           "Plays Vardolin without a screen; a run depends on nothing but its options and input.\n"
+           "  --seed N      seed of the piece generator (default 1)\n" +
+           rate +
+           "  --data DIR    where Pieces.dat and the pictures are read (default: beside the "
+           "program)\n"
+           "  --script FILE input events, one \"PASS EVENT\" per line\n"
+           "  --autoplay    the demo player plays\n"
+           "  --record FILE write every event delivered as a script that replays the run\n"
+           "  --games N     games to play one after another (default 1)\n"
+           "  --passes N    stop after N passes\n"
+           "  --trace       print every pass, lock and game over as a line of JSON\n"
+           "  --check       check the game's rules after every pass; exit 3 on the first breach\n"
+           "  --no-draw     leave out the drawing (faster; --check then skips the picture)\n"
+           "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a "
+           "breach.\n";
+}
 
 std::optional<long long> Number(const std::string& text, long long low, long long high) {
     long long value = 0;
@@ -187,7 +193,7 @@ int main(int argc, char* argv[]) {
     const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);
     if (!error.empty() || options.help) {
         if (!error.empty()) std::fprintf(stderr, "vardolin-headless: %s\n\n", error.c_str());
-        std::fputs(vardolin::kUsage, error.empty() ? stdout : stderr);
+        std::fputs(vardolin::Usage().c_str(), error.empty() ? stdout : stderr);
         return error.empty() ? 0 : 2;
     }
     const QString dataDir = options.data.empty() ? QCoreApplication::applicationDirPath()

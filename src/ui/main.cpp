@@ -49,12 +49,12 @@ int main(int argc, char* argv[]) {
     const QString directory = QCoreApplication::applicationDirPath();
 
     vardolin::MainWindow window(line.window);
-    if (line.demo) window.EnableDemo();
     QString error;
     if (!window.StartUp(directory, &error)) {
         ReportStartUpError(error);
         return 1;
     }
+    if (line.demo) window.EnableDemo();
     window.setWindowIcon(GameIcon(directory));
     vardolin::ReportFirstFrame(window.centralWidget());
     window.show();
