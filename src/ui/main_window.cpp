@@ -186,6 +186,7 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     start.Playing = false;
     game_ = std::make_unique<Game>(std::move(start), options_.clock, *this, *this, *this,
                                    options_.passRate);
+    if (demo_) game_->SetAutoplay(DemoAutoplay(*demo_));
     picture1_->setFocus();
     return true;
 }
@@ -200,7 +201,7 @@ void MainWindow::StartCommand() {
 
 void MainWindow::EnableDemo() {
     demo_ = std::make_unique<DemoPlayer>();
-    game_->SetAutoplay(DemoAutoplay(*demo_));
+    if (game_) game_->SetAutoplay(DemoAutoplay(*demo_));
     QTimer::singleShot(0, this, [this] {
         // Game after game, with a few seconds to look at each game-over picture.
         while (!game_->Stopping()) {

@@ -50,7 +50,8 @@ class MainWindow : public QMainWindow, public GameHost, public GameControls, pub
     void ExitCommand();
     void ClockTick();
 
-    // The demo: the computer plays game after game through the keys until the window closes.
+    // The demo: the computer plays game after game through the keys until the window closes,
+    // from the first turn of the event loop after the start-up.
     void EnableDemo();
 
     // The game's host, controls and view.

@@ -34,6 +34,8 @@ class PassSteps : public GameObserver {
   public:
     void Add(int pass, std::function<void()> step) { steps_.emplace(pass, std::move(step)); }
     int Passes() const { return passes_; }
+    int Presses() const { return presses_; }
+    void InputHandled(const Input& input) override { presses_ += input.kind == InputKind::Press; }
     void PassDone(const GameState&) override {
         ++passes_;
         while (!steps_.empty() && steps_.begin()->first <= passes_) {
@@ -44,6 +46,7 @@ class PassSteps : public GameObserver {
 
   private:
     int passes_ = 0;
+    int presses_ = 0;
     std::multimap<int, std::function<void()>> steps_;
 };
 
@@ -251,6 +254,13 @@ TEST_F(Window, ShowNextPieceIsTheGamesInputAndHandsTheKeysBack) {
               {40, [&] { window.close(); }}});
     EXPECT_FALSE(window.ShowNextDown());
     EXPECT_TRUE(focus);
+}
+
+TEST_F(Window, TheDemoPlaysThroughTheKeys) {
+    window.EnableDemo();  // starts its first game from the event loop
+    steps.Add(480, [&] { window.close(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Closing(); }, 20000));
+    EXPECT_GT(steps.Presses(), 5);
 }
 
 TEST_F(Window, GameOverDarkensThePlayfield) {
