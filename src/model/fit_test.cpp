@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // The fit test walks the candidate's cells directly on the well.
-#include "fit_test.h"
+#include "model/fit_test.h"
 
 namespace vardolin {
 
@@ -15,8 +16,9 @@ bool ShapeFits(const GameState& g, int32_t s, float x, float y, FitTest test) {
     }
     const PieceShape& cand = g.Shapes[t];
     // The vertical limit is sixteen rows: a candidate may never reach into the bottom row.
-    if (cx < 0 || Store(double(cx) + cand.Width) > 240.0f) return false;
-    if (cy < 0 || Store(double(cy) + cand.Height) > 384.0f) return false;
+    constexpr float kLowestBottom = float((kWellRows - 1) * kCellSize);
+    if (cx < 0 || Store(double(cx) + cand.Width) > float(kWellWidth)) return false;
+    if (cy < 0 || Store(double(cy) + cand.Height) > kLowestBottom) return false;
 
     const int c = Int(double(cx) / kCellSize) + 1;
     const int r = Int(double(cy) / kCellSize) + 1;
