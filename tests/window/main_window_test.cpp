@@ -42,8 +42,8 @@ class Window : public ::testing::Test {
                         QString(), autoRepeat);
         QCoreApplication::sendEvent(window.Picture1(), &event);
     }
-    GameState& g = window.State();
     MainWindow window{WindowOptions{240, 7u}};
+    GameState& g = window.State();
 };
 
 TEST_F(Window, OpensWithItsControlsInPlace) {
