@@ -17,6 +17,7 @@
 #include "model/contact_maps.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
+#include "vardolin/version.h"
 
 namespace vardolin {
 namespace {
@@ -225,11 +226,11 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
     struct Case {
         QStringList args;
         int status;
-        const char* output;
+        QString output;
     };
     const Case cases[] = {
         {{"--help"}, 0, "Usage: vardolin"},
-        {{"--version"}, 0, "vardolin 1.0.0"},
+        {{"--version"}, 0, QString("vardolin ") + kVersion},
         {{"--frobnicate"}, 2, "unknown option --frobnicate"},
         {{"--rate", "5"}, 2, "--rate takes"},
     };
