@@ -8,13 +8,11 @@ add_library(vardolin_demo STATIC
     src/control/demo_game.cpp)
 target_link_libraries(vardolin_demo PUBLIC vardolin_control)
 
-add_executable(vardolin_demo_tests
-    tests/control/demo_player_test.cpp
-    tests/control/glide_planner_test.cpp)
-target_link_libraries(vardolin_demo_tests PRIVATE vardolin_demo GTest::gtest_main)
-target_compile_definitions(vardolin_demo_tests PRIVATE
-    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-gtest_discover_tests(vardolin_demo_tests)
+vardolin_add_tests(vardolin_demo_tests
+    SOURCES
+        tests/control/demo_player_test.cpp
+        tests/control/glide_planner_test.cpp
+    LIBRARIES vardolin_demo)
 
 find_package(Threads REQUIRED)
 add_executable(vardolin_demo_eval bench/demo_eval.cpp)

@@ -3,7 +3,7 @@ add_library(vardolin_drawing STATIC
     src/ui/surface.cpp
     src/ui/bitblt.cpp
     src/ui/playfield_drawing.cpp)
-target_include_directories(vardolin_drawing PUBLIC src)
+target_include_directories(vardolin_drawing PUBLIC ${VARDOLIN_ui_ROOT})
 target_link_libraries(vardolin_drawing PUBLIC vardolin_model Qt6::Gui)
 # The block transfer's row loops run four times per game pass; GCC vectorizes them at -O2 only
 # with a cost model that allows a run-time overlap check and a remainder loop.
@@ -12,17 +12,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         COMPILE_OPTIONS "-ftree-vectorize;-fvect-cost-model=dynamic")
 endif()
 
-add_executable(vardolin_drawing_tests
-    tests/ui/surface_test.cpp
-    tests/ui/bitblt_test.cpp
-    tests/ui/playfield_drawing_test.cpp)
-target_link_libraries(vardolin_drawing_tests PRIVATE vardolin_drawing GTest::gtest_main)
-target_compile_definitions(vardolin_drawing_tests PRIVATE
-    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-gtest_discover_tests(vardolin_drawing_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+vardolin_add_tests(vardolin_drawing_tests
+    SOURCES
+        tests/ui/surface_test.cpp
+        tests/ui/bitblt_test.cpp
+        tests/ui/playfield_drawing_test.cpp
+    LIBRARIES vardolin_drawing
+    OFFSCREEN)
 
-find_package(benchmark REQUIRED)
-add_executable(vardolin_draw_bench bench/draw_bench.cpp)
-target_link_libraries(vardolin_draw_bench PRIVATE vardolin_drawing benchmark::benchmark)
-target_compile_definitions(vardolin_draw_bench PRIVATE
-    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+if(VARDOLIN_BENCHMARKS)
+    add_executable(vardolin_draw_bench bench/draw_bench.cpp)
+    target_link_libraries(vardolin_draw_bench PRIVATE vardolin_drawing benchmark::benchmark)
+    target_compile_definitions(vardolin_draw_bench PRIVATE
+        VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+endif()

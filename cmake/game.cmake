@@ -24,15 +24,14 @@ target_link_libraries(vardolin_headless PUBLIC vardolin_game vardolin_demo)
 add_executable(vardolin-headless src/ui/headless_main.cpp)
 target_link_libraries(vardolin-headless PRIVATE vardolin_headless)
 
-add_executable(vardolin_window_tests
-    tests/window/window_test_main.cpp
-    tests/window/main_window_test.cpp)
-target_link_libraries(vardolin_window_tests PRIVATE vardolin_window Qt6::Test GTest::gtest)
-target_compile_definitions(vardolin_window_tests PRIVATE
-    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    VARDOLIN_EXE="$<TARGET_FILE:vardolin>")
-add_dependencies(vardolin_window_tests vardolin)
-gtest_discover_tests(vardolin_window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+vardolin_add_tests(vardolin_window_tests
+    SOURCES
+        tests/window/window_test_main.cpp
+        tests/window/main_window_test.cpp
+    LIBRARIES vardolin_window Qt6::Test
+    DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
+    DEPENDS vardolin
+    OWN_MAIN OFFSCREEN)
 
 # Installing: the game reads its files from its own directory, so the program and its data live
 # together in lib/vardolin, with a link on the path, a menu entry and the icon.
@@ -51,18 +50,20 @@ install(FILES data/vardolin.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicol
 install(FILES data/vardolin-16.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps
         RENAME vardolin.png)
 
-add_executable(vardolin_headless_tests tests/headless/headless_test.cpp)
-target_link_libraries(vardolin_headless_tests PRIVATE Qt6::Core GTest::gtest_main)
-target_compile_definitions(vardolin_headless_tests PRIVATE
-    VARDOLIN_HEADLESS="$<TARGET_FILE:vardolin-headless>")
-add_dependencies(vardolin_headless_tests vardolin-headless)
-gtest_discover_tests(vardolin_headless_tests)
+vardolin_add_tests(vardolin_headless_tests
+    SOURCES tests/headless/headless_test.cpp
+    LIBRARIES Qt6::Core
+    DEFINITIONS VARDOLIN_HEADLESS="$<TARGET_FILE:vardolin-headless>"
+    DEPENDS vardolin-headless)
 
 # Eight fixed runs must play exactly as they did when they were recorded.
-add_test(NAME FixedRuns.PlayAsRecorded
-    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/headless/fixed_runs.sh $<TARGET_FILE:vardolin-headless>)
+if(BUILD_TESTING)
+    add_test(NAME FixedRuns.PlayAsRecorded
+        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/headless/fixed_runs.sh
+                $<TARGET_FILE:vardolin-headless>)
+endif()
 
 # The reference program that whole-program figures are measured against.
 add_executable(vardolin-reference bench/reference_window.cpp src/ui/first_frame.cpp)
-target_include_directories(vardolin-reference PRIVATE src)
+target_include_directories(vardolin-reference PRIVATE ${VARDOLIN_ui_ROOT} ${VARDOLIN_model_ROOT})
 target_link_libraries(vardolin-reference PRIVATE Qt6::Widgets)

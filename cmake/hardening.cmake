@@ -1,34 +1,34 @@
 # Hardening against bad input: fuzzers for the two readers of outside text, a replay of what they
 # found, and the game program run on broken files.
 
-# What both the fuzzers and the replay ask of the readers.
-add_library(vardolin_reader_checks STATIC tests/hardening/reader_checks.cpp)
-target_include_directories(vardolin_reader_checks PUBLIC tests)
-target_link_libraries(vardolin_reader_checks PUBLIC vardolin_control)
+# libFuzzer targets, in a build of their own made with clang:
+#   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVARDOLIN_WITH_QT=OFF -DVARDOLIN_FUZZ=ON
+option(VARDOLIN_FUZZ "Build the libFuzzer targets for the catalogue and script readers" OFF)
 
-add_executable(vardolin_hardening_tests tests/hardening/corpus_replay_test.cpp)
-target_link_libraries(vardolin_hardening_tests PRIVATE vardolin_reader_checks GTest::gtest_main)
-target_compile_definitions(vardolin_hardening_tests PRIVATE
-    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    VARDOLIN_CORPUS_DIR="${CMAKE_SOURCE_DIR}/tests/fuzz_corpus")
-gtest_discover_tests(vardolin_hardening_tests)
+# What both the fuzzers and the replay ask of the readers.
+if(BUILD_TESTING OR VARDOLIN_FUZZ)
+    add_library(vardolin_reader_checks STATIC tests/hardening/reader_checks.cpp)
+    target_include_directories(vardolin_reader_checks PUBLIC tests)
+    target_link_libraries(vardolin_reader_checks PUBLIC vardolin_control)
+endif()
+
+vardolin_add_tests(vardolin_hardening_tests
+    SOURCES tests/hardening/corpus_replay_test.cpp
+    LIBRARIES vardolin_reader_checks
+    DEFINITIONS VARDOLIN_CORPUS_DIR="${CMAKE_SOURCE_DIR}/tests/fuzz_corpus")
 
 # The real program on missing, cut-off, foreign and broken files, each in a directory of its own.
 if(TARGET vardolin)
-    add_executable(vardolin_bad_input_tests tests/hardening/bad_inputs_test.cpp)
-    target_link_libraries(vardolin_bad_input_tests PRIVATE Qt6::Gui GTest::gtest)
-    target_compile_definitions(vardolin_bad_input_tests PRIVATE
-        VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-        VARDOLIN_EXE="$<TARGET_FILE:vardolin>")
-    add_dependencies(vardolin_bad_input_tests vardolin)
-    gtest_discover_tests(vardolin_bad_input_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    vardolin_add_tests(vardolin_bad_input_tests
+        SOURCES tests/hardening/bad_inputs_test.cpp
+        LIBRARIES Qt6::Gui
+        DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
+        DEPENDS vardolin
+        OWN_MAIN OFFSCREEN)
 endif()
 
-# libFuzzer targets, in a build of their own made with clang:
-#   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVARDOLIN_WITH_QT=OFF -DVARDOLIN_FUZZ=ON
-# The readers are built with the same sanitizers and coverage, so a fault inside them is found
-# where it happens.
-option(VARDOLIN_FUZZ "Build the libFuzzer targets for the catalogue and script readers" OFF)
+# The readers are built with the same sanitizers and coverage as the fuzzers, so a fault inside
+# them is found where it happens.
 if(VARDOLIN_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "VARDOLIN_FUZZ needs clang (CXX=clang++) for libFuzzer")

@@ -12,7 +12,8 @@ add_library(vardolin_pictures STATIC
     tools/pictures/window_background.cpp
     tools/pictures/window_icon.cpp
     tools/pictures/picture_files.cpp)
-target_include_directories(vardolin_pictures PUBLIC tools)
+# The pictures are drawn where the window puts its controls, and read its box helper.
+target_include_directories(vardolin_pictures PUBLIC tools ${VARDOLIN_ui_ROOT})
 target_link_libraries(vardolin_pictures PUBLIC vardolin_model Qt6::Gui)
 
 add_executable(vardolin-make-pictures tools/make_pictures.cpp)
@@ -26,13 +27,12 @@ foreach(file IN ITEMS pieces.bmp GameOver.bmp form.bmp vardolin.png vardolin-16.
     configure_file(data/${file} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${file} COPYONLY)
 endforeach()
 
-add_executable(vardolin_pictures_tests
-    tests/pictures/picture_files_test.cpp
-    tests/pictures/sprite_sheet_test.cpp
-    tests/pictures/window_pictures_test.cpp)
-target_link_libraries(vardolin_pictures_tests PRIVATE vardolin_pictures GTest::gtest_main)
-target_compile_definitions(vardolin_pictures_tests PRIVATE
-    VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    VARDOLIN_MAKE_PICTURES="$<TARGET_FILE:vardolin-make-pictures>")
-add_dependencies(vardolin_pictures_tests vardolin-make-pictures)
-gtest_discover_tests(vardolin_pictures_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+vardolin_add_tests(vardolin_pictures_tests
+    SOURCES
+        tests/pictures/picture_files_test.cpp
+        tests/pictures/sprite_sheet_test.cpp
+        tests/pictures/window_pictures_test.cpp
+    LIBRARIES vardolin_pictures
+    DEFINITIONS VARDOLIN_MAKE_PICTURES="$<TARGET_FILE:vardolin-make-pictures>"
+    DEPENDS vardolin-make-pictures
+    OFFSCREEN)

@@ -152,8 +152,8 @@ void ReadRecord(ItemReader& items, ShapeTable& shapes, int i, SurfaceSizes sizes
     ReadPairs(items, s.CellCount, s.CellCol, s.CellRow, "cell");
 
     // Worked out right after the record, so a base record later in the file still reads width 0.
-    s.RotateDX = HalfOf(int64_t(s.Width) - s.Height);
-    s.RotateDY = HalfOf(int64_t(s.Height) - s.Width);
+    s.RotateDX = HalfOf(double(int64_t(s.Width) - s.Height));
+    s.RotateDY = HalfOf(double(int64_t(s.Height) - s.Width));
     s.SpawnX = HalfOf(double(sizes.playfieldWidth) - shapes[s.BaseShape].Width);
     s.PreviewX = HalfOf(double(sizes.previewWidth) - s.Width);
     s.PreviewY = HalfOf(double(sizes.previewHeight) - s.Height);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "control/pass_pacer.h"
+#include "vardolin/version.h"
 
 namespace vardolin {
 
@@ -73,7 +74,7 @@ std::string Usage() {
 }
 
 std::string VersionText() {
-    return "vardolin 1.0.0\n";
+    return std::string("vardolin ") + kVersion + "\n";
 }
 
 }  // namespace vardolin

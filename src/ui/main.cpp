@@ -9,6 +9,7 @@
 #include "ui/first_frame.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
+#include "vardolin/version.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int main(int argc, char* argv[]) {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vardolin");
-    QApplication::setApplicationVersion("1.0.0");
+    QApplication::setApplicationVersion(vardolin::kVersion);
     const QString directory = QCoreApplication::applicationDirPath();
 
     vardolin::MainWindow window(line.window);

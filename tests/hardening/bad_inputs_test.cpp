@@ -351,7 +351,7 @@ TEST_P(BadInputs, StopStartUpWithAClearMessageAndWriteNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFiles, BadInputs, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace vardolin

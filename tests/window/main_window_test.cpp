@@ -21,6 +21,7 @@
 #include "ui/box_rect.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
+#include "vardolin/version.h"
 
 namespace vardolin {
 namespace {
@@ -73,13 +74,13 @@ class Window : public ::testing::Test {
     }
     // Runs a game, doing each step after its pass; the last step must end the game or the
     // window. A game that runs on past its steps fails the test instead of hanging it.
-    void PlayGame(std::vector<std::pair<int, std::function<void()>>> steps) {
+    void PlayGame(std::vector<std::pair<int, std::function<void()>>> plan) {
         int last = 0;
-        for (auto& [pass, step] : steps) {
+        for (auto& [pass, step] : plan) {
             last = std::max(last, pass);
-            this->steps.Add(pass, std::move(step));
+            steps.Add(pass, std::move(step));
         }
-        this->steps.Add(last + 2000, [this] {
+        steps.Add(last + 2000, [this] {
             ADD_FAILURE() << "the game went on past its last step";
             window.close();
         });
@@ -320,11 +321,11 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
     struct Case {
         QStringList args;
         int status;
-        const char* output;
+        QString output;
     };
     const Case cases[] = {
         {{"--help"}, 0, "Usage: vardolin"},
-        {{"--version"}, 0, "vardolin 1.0.0"},
+        {{"--version"}, 0, QString("vardolin ") + kVersion},
         {{"--frobnicate"}, 2, "unknown option --frobnicate"},
         {{"--rate", "5"}, 2, "--rate takes"},
     };

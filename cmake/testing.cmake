@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# How every test program is made: GoogleTest, the data directory, and ctest finding its cases.
+
+if(BUILD_TESTING)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+
+# vardolin_add_tests(NAME SOURCES ... LIBRARIES ... [DEFINITIONS ...] [DEPENDS ...]
+#                    [OFFSCREEN] [OWN_MAIN])
+# OFFSCREEN runs the cases on Qt's offscreen platform, so they need no screen; OWN_MAIN is for a
+# program whose main() sets up Qt before the cases run. Does nothing when testing is off.
+function(vardolin_add_tests name)
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN;OWN_MAIN" ""
+                          "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
+    add_executable(${name} ${arg_SOURCES})
+    if(arg_OWN_MAIN)
+        target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest)
+    else()
+        target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+    endif()
+    target_compile_definitions(${name} PRIVATE
+        VARDOLIN_DATA_DIR="${PROJECT_SOURCE_DIR}/data" ${arg_DEFINITIONS})
+    if(arg_DEPENDS)
+        add_dependencies(${name} ${arg_DEPENDS})
+    endif()
+    if(arg_OFFSCREEN)
+        gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    else()
+        gtest_discover_tests(${name})
+    endif()
+endfunction()
