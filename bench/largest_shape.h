@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks' choice of piece: the one whose box holds the most pixels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for whole-program figures: an empty main window of the game's client size with the
 // game's menu bar, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Benchmarks of the model, the drawing and whole passes; run them from a Release or
 # RelWithDebInfo build.
 if(VARDOLIN_BENCHMARKS)

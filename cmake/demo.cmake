@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The demo player: its library over the game control, its tests, and the tool that measures how
 # well it plays.
 add_library(vardolin_demo STATIC

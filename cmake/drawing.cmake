@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The drawing layer: surfaces, block transfers and playfield drawing (Qt Gui only).
 add_library(vardolin_drawing STATIC
     src/ui/surface.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game itself: the window on Qt Widgets, and what it shares with the runs without a screen.
 set(CMAKE_AUTOMOC OFF)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Hardening against bad input: fuzzers for the two readers of outside text, a replay of what they
 # found, and the game program run on broken files.
 

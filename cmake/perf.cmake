@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Benchmarks of whole game passes with the shipped files, the last piece of the measurements that
 # bench/measure gathers.
 if(VARDOLIN_BENCHMARKS)

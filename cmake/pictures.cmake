@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game's pictures, made by a generator from the catalogue.
 #
 # The pictures are drawn by code and committed in data/; the build copies them beside the game.

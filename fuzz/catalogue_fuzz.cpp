@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the catalogue reader and its check: a refusal is fine, a crash, a hang,
 // undefined behaviour, another exception or an accepted table the game cannot use is a fault.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the script reader: a refusal is fine, a crash, a hang, undefined
 // behaviour, another exception or an accepted script out of pass order is a fault.
 #include <cstddef>

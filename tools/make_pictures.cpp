@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture generator: draws every picture the game ships from the shape catalogue.
 //
 //   vardolin-make-pictures OUTPUT_DIR [CATALOGUE_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules a game in progress must never break, checked after every pass of a checked run.
 #include "invariants.h"
 

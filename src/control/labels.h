@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the score, level and clock labels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One JSON object per line describing a pass, a lock or the end of a game, so that two runs can
 // be compared value for value.
 #include "trace.h"

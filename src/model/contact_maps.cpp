@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The empty well and the six contact maps of the falling shape.
 #include "contact_maps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The empty well and the six contact maps that the motion step reads for the falling shape.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether a new piece at its start, or a piece turned into its next orientation, fits the well.
 #pragma once
 

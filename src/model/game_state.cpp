@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers shared by the whole model: the rest timer's clock, the speed limit, the score.
 #include "game_state.h"
 

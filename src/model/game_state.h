@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole state of the game model in one place: shape table, well, contact maps and the
 // variables that a game in progress reads and writes.
 #pragma once

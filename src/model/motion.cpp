@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The motion step: collisions on the contact maps, the rest timer, the release rules, and the
 // settling of a piece that has rested long enough.
 #include "motion.h"

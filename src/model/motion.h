@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One motion step of the falling piece against the contact maps, and settling it into the well.
 #pragma once
 

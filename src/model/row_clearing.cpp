@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full rows leave the well and its picture together, one row at a time, lowest first.
 #include "row_clearing.h"
 

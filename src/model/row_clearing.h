@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Removing full rows from the well and from its picture, with the row bonus.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the shape catalogue, checking that it keeps the game inside its tables, and drawing a
 // random shape.
 #include "shape_catalogue.h"

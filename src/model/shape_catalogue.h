@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shape catalogue "Pieces.dat": its reader, its convention check, and the draw of a random
 // shape.
 #pragma once

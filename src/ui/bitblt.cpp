@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block transfer as a plain loop over 32-bit scanlines: exact for every raster operation and
 // for overlapping copies within one surface, and cheap enough to run four times per game pass.
 #include "bitblt.h"

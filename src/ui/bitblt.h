@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The block transfer between surfaces with the three raster operations the game draws with.
 #pragma once
 

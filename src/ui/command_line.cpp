@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's command line: the pass rate, the seed, the demo, help and version.
 #include "command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For start-up measurements: reports the wall-clock moment a window is first painted.
 #include "first_frame.h"
 

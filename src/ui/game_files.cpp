@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the catalogue and the three pictures the game reads at start-up, with a clear message
 // for every file that cannot be used.
 #include "game_files.h"

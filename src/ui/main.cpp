@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts Vardolin: reads the command line, loads the game's files and opens its window.
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture box on the window: shows a surface inside a 2-px sunken border, repaints at most once
 // per display frame, and hands its keys to whoever listens.
 #include "picture_box.h"

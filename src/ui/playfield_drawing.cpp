@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The playfield is a persistent picture: only the falling piece is redrawn each pass, over the
 // background it saved, and a removed row is taken out by moving the picture above it down.
 #include "playfield_drawing.h"

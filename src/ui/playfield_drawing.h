@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the playfield: its grid, the falling piece over a saved background, the next-piece
 // preview, the picture of a removed row and the game-over banner.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture surface: drawing straight into the scanlines of its image.
 #include "surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture surface of the window: a persistent image behind a 2-px sunken border, with the
 // lines, boxes, points and picture loading that the playfield drawing uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The score, level and clock texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The trace lines and the checked rules of a game in progress.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game program started on broken files: each must stop start-up with a message naming the
 // file and the fault, end with status 1, write nothing and not hang.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays every input the fuzzers kept through the readers: each is read or refused cleanly, and
 // nothing accepted would take the game outside its tables.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzzers and the corpus replay ask of the two readers of outside text: read or refuse
 // cleanly, and never accept something the game cannot play with.
 #include "reader_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless runner as a program: replays, traces, the pass clock, checks and its failures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalogue reader, its derived fields, its errors, the convention check and the shape draw.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The empty well and the six contact maps, checked against what each map entry means.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fit test: its bounds, its alignment table and the spawn test.
 #include <gtest/gtest.h>
 

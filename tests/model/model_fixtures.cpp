@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small catalogues and a hand-driven clock shared by the model's tests.
 #include "model_fixtures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The motion step with the one-cell shape on the well: blocks, the rest timer, the release rules
 // and settling. Floats are compared exactly: the step must round as the game always has.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Row clearing: which rows go, in which order, the bonus, and how the well comes down.
 #include <gtest/gtest.h>
 

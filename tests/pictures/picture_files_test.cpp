@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped pictures are exactly what the generator draws from the shipped catalogue, in the
 // file formats the game reads.
 #include <QByteArray>

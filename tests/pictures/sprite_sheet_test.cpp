@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped sprite sheet against the shipped catalogue: every shape's image and mask is what
 // the playfield's mask-then-image drawing needs, and the scratch region is left free.
 #include <QImage>

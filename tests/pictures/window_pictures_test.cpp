@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The banner and the window background carry what the window and the playfield rely on: sizes,
 // a light plate under the black score, dark ground under the white labels, and a banner whose
 // lettering survives the game-over pattern. Also the pixel font the lettering is set in.

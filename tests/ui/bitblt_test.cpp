@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the block transfer: the three raster operations, clipping on both surfaces, and copies
 // within one surface that overlap themselves.
 #include "ui/bitblt.h"

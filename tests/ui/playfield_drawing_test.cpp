@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the playfield drawing pixel by pixel: the grid, a moving and rotating piece over its
 // saved background, the preview, the picture of a removed row and the game-over pattern.
 #include "ui/playfield_drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the picture surface: its drawing area, lines and boxes without their end point,
 // clipping, picture loading and the refresh and resize listeners.
 #include "ui/surface.h"

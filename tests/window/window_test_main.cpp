@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the window tests inside one application object, after gtest has listed them.
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the game-over banner: a framed plate with "GAME OVER" in thick bright letters. The
 // playfield blackens every pixel at even x and even y after copying it, so every stroke is four
 // pixels thick and bright against a dark plate, and keeps three of every four pixels.

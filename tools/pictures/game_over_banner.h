@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game-over banner "GameOver.bmp".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing and saving the game's picture files.
 #include "pictures/picture_files.h"
 

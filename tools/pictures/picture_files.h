@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The set of picture files the game ships, and writing them all into one directory.
 #pragma once
 

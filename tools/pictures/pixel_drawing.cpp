@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact drawing primitives for the game's pictures: blends, fills, bevelled blocks and rings.
 #include "pictures/pixel_drawing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact drawing on QImage without antialiasing: the few strokes every picture of the game is made
 // of.
 #pragma once

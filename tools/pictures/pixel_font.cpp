@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The glyphs of the game's pixel font and the setting of text in it.
 #include "pictures/pixel_font.h"
 

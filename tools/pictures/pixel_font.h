@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's own 5 x 7 pixel font, so that every word in its pictures comes out the same on every
 // machine, whatever fonts are installed.
 #pragma once

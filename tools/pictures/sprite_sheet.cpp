@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the pieces' images and masks into the sprite sheet.
 #include "pictures/sprite_sheet.h"
 

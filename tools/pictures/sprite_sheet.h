@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sprite sheet "pieces.bmp": an image and a mask for every shape of the catalogue.
 #pragma once
 

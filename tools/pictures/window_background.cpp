@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the window's background around the places where the window puts its controls.
 #include "pictures/window_background.h"
 

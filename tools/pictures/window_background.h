@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's background picture "form.bmp".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the window's icon: a few pieces of the game stacked in a four-by-four well.
 #include "pictures/window_icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's icon, in the two sizes the desktop asks for.
 #pragma once
 
