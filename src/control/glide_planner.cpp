@@ -37,7 +37,7 @@ void LetGo(Glide& m) {
 
 // One pass of the game loop on the glide: the damping, what the motion step does at the right
 // wall, the move itself and the side walls.
-void Pass(Glide& m) {
+[[gnu::always_inline]] inline void Pass(Glide& m) {
     m.v = DampedSpeedX(m.v, m.keysUp);
     if (m.x == RightWallX(m)) {
         // As in MoveStep: a piece on the column line by the right wall is blocked there and

@@ -62,8 +62,12 @@ inline void KeepInWell(float& x, float& speedX, int width) {
         x = 0;
         speedX = 0;
     }
-    if (Store(double(x) + width) > float(kWellWidth)) {
-        x = float(kWellWidth - width);
+    // The right edge is x + width, formed in double and stored as single. It cannot pass the
+    // wall while x is at most the wall's x, so the sum is formed only near the wall; the answer
+    // is the same, and a glide foreseen by the thousand stays cheap.
+    const float wallX = float(kWellWidth - width);
+    if (x > wallX && Store(double(x) + width) > float(kWellWidth)) {
+        x = wallX;
         speedX = 0;
     }
 }
