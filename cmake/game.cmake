@@ -12,6 +12,7 @@ add_library(vardolin_window STATIC
     src/ui/main_window.cpp
     src/ui/picture_box.cpp
     src/ui/key_codes.cpp
+    src/ui/key_repeat.cpp
     src/ui/command_line.cpp
     src/ui/first_frame.cpp)
 target_link_libraries(vardolin_window PUBLIC vardolin_game vardolin_demo Qt6::Widgets)

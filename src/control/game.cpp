@@ -16,7 +16,7 @@ Game::Game(GameState state, GameClock clock, GameHost& host, GameControls& contr
       passRate_(passRate) {}
 
 void Game::Handle(const Input& input) {
-    if (observer_) observer_->InputHandled(input);
+    for (GameObserver* o : observers_) o->InputHandled(input);
     switch (input.kind) {
         case InputKind::Press:
             KeyDown(g_, input.code);
@@ -54,21 +54,21 @@ void Game::Pump() {
 }
 
 PassResult Game::Pass() {
-    if (observer_) observer_->PassStarting(g_);
+    for (GameObserver* o : observers_) o->PassStarting(g_);
     const bool landed = MovePiece(g_, clock_, view_);
     ++counts_.passes;
-    if (observer_) observer_->PassDone(g_);
+    for (GameObserver* o : observers_) o->PassDone(g_);
     if (!landed) return PassResult::Falling;
     const Lock lock = LockSequence(g_, controls_, view_);
     ++counts_.pieces;
     counts_.rows += lock.rows;
-    if (observer_) observer_->LockDone(g_);
+    for (GameObserver* o : observers_) o->LockDone(g_);
     return lock.fits ? PassResult::Locked : PassResult::GameOver;
 }
 
 void Game::End() {
     EndGame(g_, view_);
-    if (observer_) observer_->GameOver(g_);
+    for (GameObserver* o : observers_) o->GameOver(g_);
     AskAutoplay();  // the player lets go of whatever key is still down
 }
 

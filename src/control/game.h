@@ -41,7 +41,10 @@ class Game {
     // running already; the inputs of the game's own event pump come back in here meanwhile.
     void Handle(const Input& input);
 
-    void Watch(GameObserver* observer) { observer_ = observer; }
+    // Adds an observer; every one sees every moment, in the order they were added.
+    void Watch(GameObserver* observer) {
+        if (observer) observers_.push_back(observer);
+    }
     void SetAutoplay(Autoplay autoplay) { autoplay_ = std::move(autoplay); }
 
     // A game in steps, for callers that keep their own pace: Start, then Pump and Pass in turn
@@ -71,7 +74,7 @@ class Game {
     GameView& view_;
     int passRate_;
     GameCounts counts_;
-    GameObserver* observer_ = nullptr;
+    std::vector<GameObserver*> observers_;
     Autoplay autoplay_;
     std::vector<Input> autoplayInputs_;
     bool exiting_ = false;

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <cmath>
 
 #include "control/labels.h"
@@ -73,13 +75,30 @@ QString ButtonStyle(QColor face, QColor text) {
              face.lighter(160).name());
 }
 
+// A lone Alt does not take the keyboard to the menu bar: the arrows stay the game's. Alt with a
+// letter still opens the menu and chooses its items.
+class NoAltNavigationStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Keys the window keeps for itself: they never reach the game's key handler.
+bool PauseKey(int qtKey) {
+    return qtKey == Qt::Key_P || qtKey == Qt::Key_Pause;
+}
+
 uint32_t SeedFromClock() {
     return uint32_t(QDateTime::currentMSecsSinceEpoch());
 }
 
 }  // namespace
 
-MainWindow::MainWindow(WindowOptions options) : options_(options) {
+MainWindow::MainWindow(WindowOptions options)
+    : options_(options), repeat_(options.repeatDelay, options.repeatEvery) {
     // Where the window's fonts are not installed, faces of the same measure stand in.
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
@@ -92,6 +111,7 @@ MainWindow::MainWindow(WindowOptions options) : options_(options) {
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
+    CreateShortcuts();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kWindowLeft, kWindowTop);
 
@@ -106,8 +126,9 @@ void MainWindow::CreateControls(QWidget* client) {
     picture1_ = new PictureBox(pictures_.Picture1, client);
     picture1_->setGeometry(ToQRect(kPicture1Box));
     picture1_->setFocusPolicy(Qt::StrongFocus);
-    picture1_->onKeyPress = [this](int qtKey) { Send(Input::Press(GameKeyCode(qtKey))); };
-    picture1_->onKeyRelease = [this] { Send(Input::Release()); };
+    picture1_->onKeyPress = [this](int qtKey) { KeyPressed(qtKey); };
+    picture1_->onKeyRelease = [this](int qtKey) { KeyReleased(qtKey); };
+    picture1_->onFocusLost = [this] { repeat_.Stop(); };
     picture2_ = new PictureBox(pictures_.Picture2, client);
     picture2_->setGeometry(ToQRect(kPicture2Box));
     picture2_->setFocusPolicy(Qt::NoFocus);
@@ -167,6 +188,31 @@ void MainWindow::CreateMenu() {
         QAction* action = game->addAction(QString::fromLatin1(caption));
         connect(action, &QAction::triggered, this, command);
     }
+    // The game stands still while its menu is open, as it does under the About box.
+    connect(game, &QMenu::aboutToShow, this, [this] { menuOpen_ = true; });
+    connect(game, &QMenu::aboutToHide, this, [this] { menuOpen_ = false; });
+    auto* style = new NoAltNavigationStyle;
+    style->setParent(menuBar());
+    menuBar()->setStyle(style);
+}
+
+void MainWindow::CreateShortcuts() {
+    for (const int key : {Qt::Key_P, Qt::Key_Pause}) {
+        auto* pause = new QShortcut(QKeySequence(key), this);
+        connect(pause, &QShortcut::activated, this, [this] { PauseMenuCommand(); });
+    }
+}
+
+void MainWindow::KeyPressed(int qtKey) {
+    const int code = GameKeyCode(qtKey);
+    repeat_.Pressed(code);
+    Send(Input::Press(code));
+}
+
+void MainWindow::KeyReleased(int qtKey) {
+    if (PauseKey(qtKey)) return;  // its press went to the Pause command, not to the game
+    repeat_.Stop();
+    Send(Input::Release());
 }
 
 QAction* MainWindow::GameAction(const QString& name) const {
@@ -187,6 +233,7 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     game_ = std::make_unique<Game>(std::move(start), options_.clock, *this, *this, *this,
                                    options_.passRate);
     if (demo_) game_->SetAutoplay(DemoAutoplay(*demo_));
+    game_->Watch(this);
     picture1_->setFocus();
     return true;
 }
@@ -235,7 +282,7 @@ void MainWindow::ExitCommand() {
 }
 
 void MainWindow::ClockTick() {
-    if (!game_ || !State().Playing || PauseDown() || aboutOpen_) return;
+    if (!game_ || !State().Playing || PauseDown() || aboutOpen_ || menuOpen_) return;
     label2_->setText(QString::fromStdString(NextClockText(label2_->text().toStdString())));
 }
 
@@ -247,6 +294,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::PumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    HoldWhileMenuOpen();
+    // A held arrow comes again before the pass in which its repeat falls.
+    if (const int code = repeat_.Due()) Send(Input::Press(code));
+}
+
+void MainWindow::HoldWhileMenuOpen() {
+    while (menuOpen_ && !closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void MainWindow::WaitUntil(double deadline) {

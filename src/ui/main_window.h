@@ -16,8 +16,10 @@
 #include "control/game.h"
 #include "control/game_controls.h"
 #include "control/game_host.h"
+#include "control/game_observer.h"
 #include "control/pass_pacer.h"
 #include "model/game_state.h"
+#include "ui/key_repeat.h"
 #include "ui/picture_box.h"
 #include "ui/surface_view.h"
 
@@ -27,10 +29,17 @@ struct WindowOptions {
     int passRate = kDefaultPassRate;
     std::optional<uint32_t> seed;  // from the clock when not given
     GameClock clock = SteadySeconds;
+    // The window's own repeat of a held arrow, in passes: the first repeat, then each next.
+    int repeatDelay = kRepeatDelayPasses;
+    int repeatEvery = kRepeatEveryPasses;
 };
 
 // The window hosts the game: it pumps its events, holds its controls and shows its pictures.
-class MainWindow : public QMainWindow, public GameHost, public GameControls, public SurfaceView {
+class MainWindow : public QMainWindow,
+                   public GameHost,
+                   public GameControls,
+                   public SurfaceView,
+                   public GameObserver {
   public:
     explicit MainWindow(WindowOptions options = {});
 
@@ -69,6 +78,8 @@ class MainWindow : public QMainWindow, public GameHost, public GameControls, pub
     void SetClockText(const std::string& text) override;
     void SetLevelText(const std::string& text) override;
     void DrawPiece(const GameState& g, int shape, int x, int y) override;
+    // Passes counted for the window's key repeat.
+    void PassDone(const GameState&) override { repeat_.PassRun(); }
 
     // The controls, for tests that drive the window as a player would.
     PictureBox* Picture1() const { return picture1_; }
@@ -88,7 +99,11 @@ class MainWindow : public QMainWindow, public GameHost, public GameControls, pub
   private:
     void CreateControls(QWidget* client);
     void CreateMenu();
+    void CreateShortcuts();
     void Send(const Input& input);
+    void KeyPressed(int qtKey);
+    void KeyReleased(int qtKey);
+    void HoldWhileMenuOpen();
 
     WindowOptions options_;
     std::unique_ptr<Game> game_;
@@ -106,6 +121,8 @@ class MainWindow : public QMainWindow, public GameHost, public GameControls, pub
     QTimer wake_;
     bool closing_ = false;
     bool aboutOpen_ = false;
+    bool menuOpen_ = false;
+    KeyRepeat repeat_;
     std::unique_ptr<DemoPlayer> demo_;
 };
 

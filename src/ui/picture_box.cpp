@@ -72,6 +72,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
+    // The system's repeat of a held key differs from desktop to desktop; the window has its own.
+    if (event->isAutoRepeat() && onKeyPress) {
+        event->accept();
+        return;
+    }
     if (onKeyPress) {
         onKeyPress(event->key());
         event->accept();
@@ -84,11 +89,16 @@ void PictureBox::keyReleaseEvent(QKeyEvent* event) {
     // Under X11 a held key sends a release before each repeated press; that is no release.
     if (event->isAutoRepeat()) return;
     if (onKeyRelease) {
-        onKeyRelease();
+        onKeyRelease(event->key());
         event->accept();
     } else {
         QWidget::keyReleaseEvent(event);
     }
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    if (onFocusLost) onFocusLost();
+    QWidget::focusOutEvent(event);
 }
 
 }  // namespace vardolin

@@ -25,14 +25,17 @@ class PictureBox : public QWidget {
     // Repaints so far, for tests of the frame pace.
     int Repaints() const { return repaints_; }
 
-    // Key presses (auto-repeated ones included) and releases that are not part of an auto-repeat.
+    // Key presses and releases, the system's auto-repeat left out: the window repeats held keys
+    // itself. And the keyboard going to another control or window.
     std::function<void(int qtKey)> onKeyPress;
-    std::function<void()> onKeyRelease;
+    std::function<void(int qtKey)> onKeyRelease;
+    std::function<void()> onFocusLost;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     Surface& surface_;

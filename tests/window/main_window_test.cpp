@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,13 @@ class PassSteps : public GameObserver {
     void Add(int pass, std::function<void()> step) { steps_.emplace(pass, std::move(step)); }
     int Passes() const { return passes_; }
     int Presses() const { return presses_; }
-    void InputHandled(const Input& input) override { presses_ += input.kind == InputKind::Press; }
+    // The passes (counted so far) at which presses reached the game.
+    const std::vector<int>& PressedAt() const { return pressedAt_; }
+    void InputHandled(const Input& input) override {
+        if (input.kind != InputKind::Press) return;
+        ++presses_;
+        pressedAt_.push_back(passes_);
+    }
     void PassDone(const GameState&) override {
         ++passes_;
         while (!steps_.empty() && steps_.begin()->first <= passes_) {
@@ -48,6 +55,7 @@ class PassSteps : public GameObserver {
   private:
     int passes_ = 0;
     int presses_ = 0;
+    std::vector<int> pressedAt_;
     std::multimap<int, std::function<void()>> steps_;
 };
 
@@ -60,6 +68,18 @@ void AfterEventTurns(int turns, std::function<void()> step) {
     }
     QTimer::singleShot(0, [turns, step = std::move(step)]() mutable {
         AfterEventTurns(turns - 1, std::move(step));
+    });
+}
+
+// Runs a step once the game clock has reached a time, turning the event loop meanwhile: for
+// moments in which no pass should run however long they last.
+void AtGameTime(const Game& game, double time, std::function<void()> step) {
+    if (game.Now() >= time) {
+        step();
+        return;
+    }
+    QTimer::singleShot(1, [&game, time, step = std::move(step)]() mutable {
+        AtGameTime(game, time, std::move(step));
     });
 }
 
@@ -156,7 +176,7 @@ TEST_F(Window, KeysSteerTheFallingPiece) {
                    afterRight = g().SpeedX;
                    Key(Qt::Key_Right, false, true);  // auto-repeat: not a release
                    holdAfterRepeatRelease = g().HoldRight;
-                   Key(Qt::Key_Right, true, true);  // the repeated press counts
+                   Key(Qt::Key_Right, true, true);  // the system's repeat: the window has its own
                    afterRepeat = g().SpeedX;
                    Key(Qt::Key_Right, false);
                    keysUpAfterRelease = g().KeysUp;
@@ -168,7 +188,7 @@ TEST_F(Window, KeysSteerTheFallingPiece) {
               {300, [&] { window.close(); }}});
     EXPECT_EQ(afterRight, 0.100000001f);
     EXPECT_TRUE(holdAfterRepeatRelease);
-    EXPECT_EQ(afterRepeat, 0.200000003f);
+    EXPECT_EQ(afterRepeat, 0.100000001f);
     EXPECT_TRUE(keysUpAfterRelease);
     EXPECT_EQ(shapeAfter, g().Shapes[shapeBefore].RotateTo);
     EXPECT_TRUE(window.Closing());
@@ -262,6 +282,103 @@ TEST_F(Window, TheDemoPlaysThroughTheKeys) {
     steps.Add(480, [&] { window.close(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Closing(); }, 20000));
     EXPECT_GT(steps.Presses(), 5);
+}
+
+// The passes, counted from the real press, at which a held arrow's presses reached the game.
+std::vector<int> SincePress(const std::vector<int>& pressedAt, size_t from) {
+    std::vector<int> out;
+    for (size_t i = from; i < pressedAt.size(); ++i) out.push_back(pressedAt[i] - pressedAt[from]);
+    return out;
+}
+
+class WindowKeys : public Window {
+  protected:
+    // Holds Right from pass 20 for 150 passes; the passes, counted from the real press, at which
+    // its presses reached the game.
+    std::vector<int> HoldRight(bool systemRepeats, int loseFocusAt = 0) {
+        size_t from = 0;
+        if (systemRepeats) {
+            // The system's repeat comes as release and press pairs every few passes: ignored.
+            for (int pass = 25; pass < 170; pass += 10)
+                steps.Add(pass, [this] {
+                    Key(Qt::Key_Right, false, true);
+                    Key(Qt::Key_Right, true, true);
+                });
+        }
+        if (loseFocusAt > 0) steps.Add(20 + loseFocusAt, [this] { window.Check1()->setFocus(); });
+        PlayGame({{20,
+                   [&] {
+                       from = steps.PressedAt().size();
+                       Key(Qt::Key_Right);
+                   }},
+                  {20 + 150, [&] { Key(Qt::Key_Right, false); }},
+                  {20 + 300, [&] { window.close(); }}});
+        return SincePress(steps.PressedAt(), from);
+    }
+};
+
+TEST_F(WindowKeys, AHeldArrowRepeatsAtTheGamesOwnPace) {
+    EXPECT_EQ(HoldRight(false), (std::vector<int>{0, 120, 128, 136, 144}));
+}
+
+TEST_F(WindowKeys, TheSystemsRepeatChangesNothing) {
+    EXPECT_EQ(HoldRight(true), (std::vector<int>{0, 120, 128, 136, 144}));
+}
+
+TEST_F(WindowKeys, TheRepeatStopsWhenThePlayfieldLosesTheKeys) {
+    EXPECT_EQ(HoldRight(false, 124), (std::vector<int>{0, 120}));
+}
+
+TEST_F(WindowKeys, TheGameStandsStillWhileItsMenuIsOpen) {
+    QMenu* menu = window.menuBar()->actions().front()->menu();
+    int passesOpen = 0, passesLater = -1;
+    QString clockOpen, clockLater;
+    PlayGame({{20, [&] {
+                   menu->popup(window.mapToGlobal(QPoint(0, 0)));
+                   passesOpen = steps.Passes();
+                   clockOpen = window.Label2()->text();
+                   // A tenth of a second would hold 24 passes.
+                   AtGameTime(window.TheGame(), window.TheGame().Now() + 0.1, [&] {
+                       passesLater = steps.Passes();
+                       window.ClockTick();
+                       clockLater = window.Label2()->text();
+                       menu->hide();  // the game goes on at once
+                       steps.Add(steps.Passes() + 20, [&] { window.close(); });
+                   });
+               }}});
+    EXPECT_EQ(passesLater, passesOpen);
+    EXPECT_EQ(clockLater, clockOpen);
+    EXPECT_GE(steps.Passes(), passesOpen + 20);
+}
+
+TEST_F(WindowKeys, ALoneAltLeavesTheArrowsToTheGame) {
+    float speed = 0;
+    PlayGame({{20,
+               [&] {
+                   Arrange([](GameState& s) { s.PieceY = 50.5f; });  // in open space
+                   QTest::keyClick(window.Picture1(), Qt::Key_Alt);
+                   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                   speed = g().SpeedX;
+               }},
+              {40, [&] { window.close(); }}});
+    EXPECT_EQ(speed, 0.100000001f);
+}
+
+TEST_F(WindowKeys, PPausesAndGoesOnWithoutTouchingTheHeldArrow) {
+    bool paused = false, holdAfterPause = false, running = false;
+    PlayGame({{20,
+               [&] {
+                   Key(Qt::Key_Right);
+                   QTest::keyClick(window.Picture1(), Qt::Key_P);
+                   paused = window.PauseDown();
+                   holdAfterPause = g().HoldRight;  // P is no key of the game
+                   QTest::keyClick(window.Picture1(), Qt::Key_P);
+                   running = !window.PauseDown();
+               }},
+              {40, [&] { window.close(); }}});
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(holdAfterPause);
+    EXPECT_TRUE(running);
 }
 
 TEST_F(Window, GameOverDarkensThePlayfield) {
