@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <map>
 
 #include "control/game_observer.h"
@@ -84,7 +87,7 @@ class Window : public ::testing::Test {
             ADD_FAILURE() << "the game went on past its last step";
             window.close();
         });
-        window.GameAction("Start")->trigger();
+        window.GameAction("Game_Start")->trigger();
     }
     void Key(int qtKey, bool press = true, bool autoRepeat = false) {
         QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier,
@@ -111,6 +114,7 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
         Box box;
     };
     const Place places[] = {
+        {"Picture1", window.Picture1(), kPicture1Box},
         {"Picture2", window.Picture2(), kPicture2Box},
         {"Check1", window.Check1(), kCheck1Box},
         {"Check2", window.Check2(), kCheck2Box},
@@ -120,7 +124,10 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
         {"Label3", window.Label3(), kLabel3Box},
         {"Label4", window.Label4(), kLabel4Box},
     };
-    for (const Place& p : places) EXPECT_EQ(p.control->geometry(), ToQRect(p.box)) << p.name;
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), ToQRect(p.box)) << p.name;
+        EXPECT_EQ(p.control->objectName(), p.name);
+    }
     EXPECT_EQ(window.Label1()->text(), "0000000");
     EXPECT_EQ(window.Label2()->text(), "00:00");
     EXPECT_EQ(window.Label3()->text(), "1");
@@ -129,10 +136,17 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
     EXPECT_TRUE(window.Check1()->isChecked());
     EXPECT_TRUE(window.Picture1()->hasFocus());
 
-    QStringList captions;
-    for (QAction* a : window.menuBar()->actions().front()->menu()->actions()) captions << a->text();
+    QStringList captions, names;
+    for (QAction* a : window.menuBar()->actions().front()->menu()->actions()) {
+        captions << a->text();
+        names << a->objectName();
+        EXPECT_EQ(window.GameAction(a->objectName()), a);
+    }
     EXPECT_EQ(window.menuBar()->actions().front()->text(), "&Game");
     EXPECT_EQ(captions, (QStringList{"&About", "&Start", "Skip &Level", "&Pause", "E&xit"}));
+    EXPECT_EQ(names, (QStringList{"Game_About", "Game_Start", "Game_Skip_Level", "Game_Pause",
+                                  "Game_Exit"}));
+    EXPECT_EQ(window.GameAction("Start"), nullptr);  // a caption is not a name
 
     // The empty grid is on the playfield, and the labels' texts fit their boxes.
     const QImage& field = window.Pictures().Picture1.Image();
@@ -200,7 +214,7 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
     QString clockPaused, clockLater;
     bool focusAfterResume = false;
     PlayGame({{50, [&] {
-                   window.GameAction("Pause")->trigger();
+                   window.GameAction("Game_Pause")->trigger();
                    yPaused = g().PieceY;
                    passesPaused = steps.Passes();
                    window.ClockTick();
@@ -231,7 +245,7 @@ TEST_F(Window, SkipLevelAndTheClockDuringAGame) {
     QString level, clock;
     PlayGame({{50,
                [&] {
-                   window.GameAction("Skip Level")->trigger();
+                   window.GameAction("Game_Skip_Level")->trigger();
                    level = window.Label3()->text();
                    window.ClockTick();
                    clock = window.Label2()->text();
@@ -283,6 +297,45 @@ TEST_F(Window, GameOverDarkensThePlayfield) {
     const float speed = g().SpeedX;
     Key(Qt::Key_Left);
     EXPECT_EQ(g().SpeedX, speed);
+}
+
+// A language that marks every text it is asked for, to show which texts the window translates.
+class Marking : public QTranslator {
+  public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        return QString("[%1] %2").arg(context, text);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(WindowTexts, EveryTextTheWindowWritesIsTranslated) {
+    Marking marking;
+    QCoreApplication::installTranslator(&marking);
+    MainWindow window;
+    QString aboutTitle, aboutText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        aboutTitle = box->windowTitle();
+        aboutText = box->text();
+        box->accept();
+    });
+    window.GameAction("Game_About")->trigger();
+    QCoreApplication::removeTranslator(&marking);
+
+    QStringList texts = {window.windowTitle(),
+                         window.menuBar()->actions().front()->text(),
+                         window.Check1()->text(),
+                         window.Check2()->text(),
+                         window.Command1()->text(),
+                         window.Label4()->text(),
+                         aboutTitle,
+                         aboutText};
+    for (QAction* a : window.menuBar()->actions().front()->menu()->actions()) texts << a->text();
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.startsWith("[MainWindow] ")) << text.toStdString();
+    EXPECT_EQ(window.GameAction("Game_Skip_Level")->text(), "[MainWindow] Skip &Level");
+    EXPECT_EQ(aboutTitle, "[MainWindow] Vardolin About");
 }
 
 // Start-up must fail clearly when a file is missing, and the window must stay hidden.
