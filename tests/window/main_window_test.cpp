@@ -24,6 +24,7 @@
 #include "ui/box_rect.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
+#include "vardolin/install_paths.h"
 #include "vardolin/version.h"
 
 namespace vardolin {
@@ -353,34 +354,61 @@ TEST(WindowStartUp, MissingFilesAreNamed) {
     }
 }
 
-// The game program itself, run from a directory that lacks one of its files.
-TEST(WindowStartUp, ProgramReportsAndExitsWithStatusOne) {
-    QTemporaryDir dir;
-    const QString exe = QDir(dir.path()).filePath("vardolin");
-    ASSERT_TRUE(QFile::copy(VARDOLIN_EXE, exe));
-    for (const char* name : {"form.bmp", "pieces.bmp", "Pieces.dat"})
-        QFile::copy(FileIn(kDataDir, name), FileIn(dir.path(), name));
-    QProcess game;
-    game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    game.start(exe, {"-platform", "offscreen"});
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
-    EXPECT_TRUE(err.contains("GameOver.bmp: no such file")) << err.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);  // nothing written
+// The game program itself, beside its files or installed apart from them, started through a link
+// from a working directory that holds a full set of files: it reads only its own, and reports the
+// first one missing.
+TEST(WindowStartUp, ProgramFindsItsOwnFilesAndReportsTheMissingOne) {
+    for (const bool installed : {false, true}) {
+        QTemporaryDir root, elsewhere;
+        const QString program = QDir(root.path()).filePath("games");
+        const QString data =
+            installed ? QDir::cleanPath(program + "/" + QString::fromUtf8(kDataFromProgram))
+                      : program;
+        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(data));
+        const QString exe = QDir(program).filePath("vardolin");
+        ASSERT_TRUE(QFile::copy(VARDOLIN_EXE, exe));
+        const QString link = QDir(elsewhere.path()).filePath("vardolin");
+        ASSERT_TRUE(QFile::link(exe, link));
+        for (const char* name : {"form.bmp", "pieces.bmp", "Pieces.dat"})
+            QFile::copy(FileIn(kDataDir, name), FileIn(data, name));
+        for (const char* name : kGameFiles)
+            QFile::copy(FileIn(kDataDir, name), FileIn(elsewhere.path(), name));
+        QProcess game;
+        game.setWorkingDirectory(elsewhere.path());
+        game.start(link, {"-platform", "offscreen"});
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+        EXPECT_TRUE(err.contains(FileIn(data, "GameOver.bmp") + ": no such file"))
+            << installed << ": " << err.toStdString();
+        EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), installed ? 3 : 4);  // nothing written
+    }
 }
 
+// Every case ends before a window would open: help, the version, a refusal, or a data directory
+// without the game's files.
 TEST(CommandLine, HelpVersionAndUnknownOptions) {
     struct Case {
         QStringList args;
         int status;
         QString output;
     };
+    const QString version = QString("vardolin ") + kVersion + "\nLicence: MIT\n";
     const Case cases[] = {
         {{"--help"}, 0, "Usage: vardolin"},
-        {{"--version"}, 0, QString("vardolin ") + kVersion},
-        {{"--frobnicate"}, 2, "unknown option --frobnicate"},
-        {{"--rate", "5"}, 2, "--rate takes"},
+        {{"-h"}, 0, "Usage: vardolin"},
+        {{"--version"}, 0, version},
+        {{"-v"}, 0, version},
+        {{"-platform", "offscreen", "-geometry", "10x10", "-reverse", "-v"}, 0, version},
+        {{"--frobnicate"}, 2, "vardolin: --frobnicate: no such option\n"},
+        {{"--rate", "5"}, 2, "vardolin: --rate: \"5\" is not a number from 30 to 2000\n"},
+        {{"--rate=2001"}, 2, "vardolin: --rate: \"2001\" is not a number from 30 to 2000\n"},
+        {{"--seed=-1"}, 2, "vardolin: --seed: \"-1\" is not a number from 0 to 4294967295\n"},
+        {{"--demo=yes"}, 2, "vardolin: --demo: takes no value\n"},
+        {{"stray"}, 2, "vardolin: \"stray\" is not an option\n"},
+        {{"--rate=300", "--seed", "4294967295", "--data=/nowhere", "-platform", "offscreen"},
+         1,
+         "vardolin: /nowhere/form.bmp: no such file\n"},
     };
     for (const Case& c : cases) {
         QProcess game;
@@ -388,7 +416,8 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         ASSERT_TRUE(game.waitForFinished(10000));
         EXPECT_EQ(game.exitCode(), c.status) << c.args.join(' ').toStdString();
         const QString out = game.readAllStandardOutput() + game.readAllStandardError();
-        EXPECT_TRUE(out.contains(c.output)) << out.toStdString();
+        EXPECT_TRUE(c.status == 0 ? out.startsWith(c.output) : out.contains(c.output))
+            << out.toStdString();
     }
 }
 
