@@ -3,7 +3,6 @@
 // for every file that cannot be used.
 #include "game_files.h"
 
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +14,8 @@
 #include "model/shape_catalogue.h"
 #include "ui/option_reader.h"
 #include "vardolin/install_paths.h"
+
+#include <unistd.h>
 
 namespace vardolin {
 

@@ -3,6 +3,7 @@
 // clock made of passes, so a run depends only on its options and can be traced and checked.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -19,8 +20,13 @@
 #include "ui/option_reader.h"
 #include "ui/surface_view.h"
 
+#include <unistd.h>
+
 namespace vardolin {
 namespace {
+
+// How often a long run looks at the wall clock to show its progress.
+constexpr long long kPassesBetweenProgress = 1024;
 
 struct Options {
     HeadlessOptions window;
@@ -84,6 +90,53 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     return reader.Error();
 }
 
+// A long run on a terminal shows how far it has come on one line of standard error that is
+// written over: games done, passes per second and the time left. Anywhere else (a file, a pipe)
+// it shows nothing, so that standard error holds the summary line alone.
+class Progress {
+  public:
+    Progress(const Options& o, const HeadlessRun& run)
+        : options_(o), run_(run), onTerminal_(isatty(STDERR_FILENO) == 1) {
+        wall_.start();
+    }
+
+    void Show(long long gamesDone) {
+        if (!onTerminal_ || (shown_ && sinceShown_.elapsed() < kEveryMs)) return;
+        const double seconds = std::max(wall_.nsecsElapsed() / 1e9, 1e-9);
+        // The run ends at its game count or its pass limit, whichever comes first.
+        double done = double(gamesDone) / double(options_.games);
+        if (options_.window.passes)
+            done = std::max(done, double(run_.Passes()) / double(options_.window.passes));
+        std::string left;
+        if (done > 0) {
+            const long long secondsLeft = std::llround(seconds * (1 - done) / done);
+            char text[64];
+            std::snprintf(text, sizeof text, ", %lld:%02lld left", secondsLeft / 60,
+                          secondsLeft % 60);
+            left = text;
+        }
+        std::fprintf(stderr, "\rgames %lld of %lld, %.0f passes/s%s\033[K", gamesDone,
+                     options_.games, double(run_.Passes()) / seconds, left.c_str());
+        std::fflush(stderr);
+        shown_ = true;
+        sinceShown_.start();
+    }
+
+    // Takes the progress line away before the summary is written.
+    void Clear() {
+        if (shown_) std::fputs("\r\033[K", stderr);
+    }
+
+  private:
+    static constexpr int kEveryMs = 250;
+    const Options& options_;
+    const HeadlessRun& run_;
+    const bool onTerminal_;
+    bool shown_ = false;
+    QElapsedTimer wall_;
+    QElapsedTimer sinceShown_;
+};
+
 struct Summary {
     long long games = 0;
     long long best = 0;
@@ -137,6 +190,8 @@ int Run(const Options& o, const QString& dataDir) {
     QElapsedTimer wall;
     wall.start();
     Summary sum;
+    Progress progress(o, run);
+    run.EveryPasses(kPassesBetweenProgress, [&] { progress.Show(sum.games); });
     long long pieces = 0, rows = 0;
     for (long long played = 0; played < o.games && !run.Closing(); ++played) {
         game.Handle(Input::Of(InputKind::Start));
@@ -146,7 +201,9 @@ int Run(const Options& o, const QString& dataDir) {
         ++sum.games;
         sum.best = std::max<long long>(sum.best, game.State().Score);
         sum.total += game.State().Score;
+        progress.Show(sum.games);
     }
+    progress.Clear();
     const double seconds = std::max(wall.nsecsElapsed() / 1e9, 1e-9);
     const long long passes =
         std::min(run.Passes(), o.window.passes ? o.window.passes : run.Passes());

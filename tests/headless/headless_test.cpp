@@ -2,6 +2,9 @@
 // The headless runner as a program: replays, traces, the pass clock, checks and its failures.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +108,27 @@ TEST(Headless, DemoGamesKeepEveryRule) {
     // Off a terminal standard error holds the summary line and nothing else.
     EXPECT_TRUE(run.err.startsWith("games 2, pieces ")) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1);
+}
+
+TEST(Headless, ShowsProgressOnATerminal) {
+    int terminal = -1, side = -1;
+    ASSERT_EQ(openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    QProcess p;
+    p.setStandardErrorFile(QString::fromLocal8Bit(ptsname(terminal)));
+    p.start(VARDOLIN_HEADLESS, {"--autoplay", "--games", "2", "--passes", "50000", "--no-draw"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, got);
+    close(side);
+    close(terminal);
+    // One line written over: how far the run has come, then cleared for the summary.
+    EXPECT_TRUE(QString(shown).contains(
+        QRegularExpression("^\rgames 0 of 2, \\d+ passes/s, \\d+:\\d\\d left\\x1b\\[K")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\r\x1b[Kgames ")) << shown.toStdString();
 }
 
 TEST(Headless, RefusesBadScriptsAndMissingFiles) {
