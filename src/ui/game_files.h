@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Loading the catalogue and the three pictures the game reads at start-up, with a clear message
-// for every file that cannot be used.
+// Finding the catalogue and the three pictures the game reads at start-up, and loading them, with
+// a clear message for every file that cannot be found or used.
 #pragma once
 
 #include <QString>
