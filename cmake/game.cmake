@@ -5,6 +5,7 @@ set(CMAKE_AUTOMOC OFF)
 # Loading the game's files and drawing onto the four surfaces, for every kind of game window.
 add_library(vardolin_game STATIC
     src/ui/game_files.cpp
+    src/ui/option_reader.cpp
     src/ui/surface_view.cpp)
 target_link_libraries(vardolin_game PUBLIC vardolin_drawing vardolin_control Qt6::Gui)
 
@@ -30,6 +31,7 @@ vardolin_add_tests(vardolin_window_tests
     SOURCES
         tests/window/window_test_main.cpp
         tests/window/main_window_test.cpp
+        tests/window/start_up_test.cpp
     LIBRARIES vardolin_window Qt6::Test
     DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
     DEPENDS vardolin

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Loading the catalogue and the three pictures the game reads at start-up, with a clear message
-// for every file that cannot be used.
+// Finding the catalogue and the three pictures the game reads at start-up, and loading them, with
+// a clear message for every file that cannot be found or used.
 #include "game_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <cstring>
 
 #include "model/geometry.h"
 #include "model/shape_catalogue.h"
+#include "ui/option_reader.h"
+#include "vardolin/install_paths.h"
+
+#include <unistd.h>
 
 namespace vardolin {
 
@@ -33,6 +39,15 @@ bool Fail(QString* error, const QString& path, const QString& fault) {
 qint64 PixelBytes(qint64 width, qint64 height, int bitsPerPixel) {
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     return rowBytes * height;
+}
+
+// The running program's own path from the kernel, symbolic links resolved, as bytes; empty where
+// there is no /proc.
+std::string ProgramPathBytes() {
+    char path[PATH_MAX];
+    const ssize_t size = readlink("/proc/self/exe", path, sizeof path);
+    if (size <= 0 || size_t(size) >= sizeof path) return {};
+    return std::string(path, size_t(size));
 }
 
 }  // namespace
@@ -128,6 +143,40 @@ bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictu
     background = form.convertToFormat(QImage::Format_RGB32);
     shapes = loaded;
     return true;
+}
+
+QString ProgramDirectory(QString* error) {
+    const std::string bytes = ProgramPathBytes();
+    if (bytes.empty()) {
+        const QString path = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+        if (path.isEmpty() && error) *error = "the program's own directory cannot be found";
+        return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+    }
+    const std::string directory = bytes.substr(0, std::max<size_t>(bytes.rfind('/'), 1));
+    const std::optional<QString> name = ExactFileName(directory);
+    if (!name && error)
+        *error = QString::fromStdString("the program's own directory \"" + ShownBytes(directory) +
+                                        "\" is not valid UTF-8, so its files cannot be opened");
+    return name.value_or(QString());
+}
+
+std::optional<QString> GameFilesNear(const QString& programDirectory, QString* error) {
+    // Anything named so counts, even a directory: its fault is then reported where it lies.
+    if (QFileInfo::exists(FileIn(programDirectory, "Pieces.dat"))) return programDirectory;
+    const QString installed =
+        QDir::cleanPath(QDir(programDirectory).filePath(QString::fromUtf8(kDataFromProgram)));
+    if (QFileInfo::exists(FileIn(installed, "Pieces.dat"))) return installed;
+    Fail(error, FileIn(programDirectory, "Pieces.dat"),
+         "no such file, nor " + FileIn(installed, "Pieces.dat") +
+             ": the game's files lie neither beside the program nor in its data directory");
+    return std::nullopt;
+}
+
+std::optional<QString> FindGameFiles(const std::optional<QString>& dataOption, QString* error) {
+    if (dataOption) return dataOption;
+    const QString programDirectory = ProgramDirectory(error);
+    if (programDirectory.isEmpty()) return std::nullopt;
+    return GameFilesNear(programDirectory, error);
 }
 
 }  // namespace vardolin

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Loading the catalogue and the three pictures the game reads at start-up, with a clear message
-// for every file that cannot be used.
+// Finding the catalogue and the three pictures the game reads at start-up, and loading them, with
+// a clear message for every file that cannot be found or used.
 #pragma once
 
 #include <QString>
@@ -43,5 +43,19 @@ bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictu
 
 // The path of a file in the given directory.
 QString FileIn(const QString& directory, const char* name);
+
+// The directory that holds the running program, symbolic links resolved; empty when it cannot be
+// known, or its name cannot be kept exactly, with the reason in *error.
+QString ProgramDirectory(QString* error);
+
+// Where a program in programDirectory reads the game's files: beside it when "Pieces.dat" lies
+// there (a build tree, a copy that travels), otherwise the data directory kDataFromProgram away
+// from it (an installed or unpacked package); all files from the one place, never a mix.
+// Nothing, with a message naming both places, when neither holds the catalogue.
+std::optional<QString> GameFilesNear(const QString& programDirectory, QString* error);
+
+// The directory both programs read the game's files from: the --data directory when one was
+// given, else the place found near the running program. Never the working directory.
+std::optional<QString> FindGameFiles(const std::optional<QString>& dataOption, QString* error);
 
 }  // namespace vardolin

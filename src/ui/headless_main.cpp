@@ -3,7 +3,7 @@
 // clock made of passes, so a run depends only on its options and can be traced and checked.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -17,20 +17,27 @@
 #include "control/unattended.h"
 #include "ui/game_files.h"
 #include "ui/headless_run.h"
+#include "ui/option_reader.h"
 #include "ui/surface_view.h"
+
+#include <unistd.h>
 
 namespace vardolin {
 namespace {
+
+// How often a long run looks at the wall clock to show its progress.
+constexpr long long kPassesBetweenProgress = 1024;
 
 struct Options {
     HeadlessOptions window;
     uint32_t seed = 1;
     long long games = 1;
-    std::string data;
-    std::string script;
+    std::optional<QString> data;
+    std::string script;  // the bytes as typed, which the file is opened by
     std::string record;
     bool autoplay = false;
     bool help = false;
+    bool version = false;
 };
 
 std::string Usage() {
@@ -41,8 +48,8 @@ std::string Usage() {
            "Plays Vardolin without a screen; a run depends on nothing but its options and input.\n"
            "  --seed N      seed of the piece generator (default 1)\n" +
            rate +
-           "  --data DIR    where Pieces.dat and the pictures are read (default: beside the "
-           "program)\n"
+           "  --data DIR    where Pieces.dat and the pictures are read (default: beside the\n"
+           "                program, else its installed data directory)\n"
            "  --script FILE input events, one \"PASS EVENT\" per line\n"
            "  --autoplay    the demo player plays\n"
            "  --record FILE write every event delivered as a script that replays the run\n"
@@ -51,60 +58,84 @@ std::string Usage() {
            "  --trace       print every pass, lock and game over as a line of JSON\n"
            "  --check       check the game's rules after every pass; exit 3 on the first breach\n"
            "  --no-draw     leave out the drawing (faster; --check then skips the picture)\n"
+           "  -h, --help    show this text\n"
+           "  -v, --version show the version\n"
+           "An option's value may follow it or be joined to it by \"=\" (--rate=300).\n"
            "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a "
            "breach.\n";
 }
 
-std::optional<long long> Number(const std::string& text, long long low, long long high) {
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 // Reads the options; an empty string when they can be used, else what is wrong.
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        const auto number = [&](long long low, long long high) -> std::optional<long long> {
-            const auto text = value();
-            return text ? Number(*text, low, high) : std::nullopt;
-        };
-        std::optional<long long> n;
-        if (a == "--seed" && (n = number(0, 4294967295LL)))
-            o.seed = uint32_t(*n);
-        else if (a == "--rate" && (n = number(kMinPassRate, kMaxPassRate)))
-            o.window.rate = int(*n);
-        else if (a == "--games" && (n = number(1, 1LL << 40)))
-            o.games = *n;
-        else if (a == "--passes" && (n = number(1, 1LL << 60)))
-            o.window.passes = *n;
-        else if (a == "--data" && i + 1 < args.size())
-            o.data = *value();
-        else if (a == "--script" && i + 1 < args.size())
-            o.script = *value();
-        else if (a == "--record" && i + 1 < args.size())
-            o.record = *value();
-        else if (a == "--autoplay")
-            o.autoplay = true;
-        else if (a == "--trace")
-            o.window.trace = true;
-        else if (a == "--check")
-            o.window.check = true;
-        else if (a == "--no-draw")
-            o.window.draw = false;
-        else if (a == "--help")
-            o.help = true;
-        else
-            return "bad option or value: " + a;
-    }
-    return "";
+    OptionReader reader;
+    for (const char* name : {"seed", "rate", "games", "passes", "data", "script", "record"})
+        reader.AddValue(name);
+    for (const char* name : {"autoplay", "trace", "check", "no-draw"}) reader.AddSwitch({name});
+    reader.AddSwitch({"h", "help"});
+    reader.AddSwitch({"v", "version"});
+    if (!reader.Read(args)) return reader.Error();
+    if (const auto n = reader.Number("seed", 0, 4294967295LL)) o.seed = uint32_t(*n);
+    if (const auto n = reader.Number("rate", kMinPassRate, kMaxPassRate)) o.window.rate = int(*n);
+    if (const auto n = reader.Number("games", 1, 1LL << 40)) o.games = *n;
+    if (const auto n = reader.Number("passes", 1, 1LL << 60)) o.window.passes = *n;
+    o.data = reader.ToolkitPath("data");
+    o.script = reader.PathBytes("script").value_or("");
+    o.record = reader.PathBytes("record").value_or("");
+    o.autoplay = reader.Has("autoplay");
+    o.window.trace = reader.Has("trace");
+    o.window.check = reader.Has("check");
+    o.window.draw = !reader.Has("no-draw");
+    o.help = reader.Has("help");
+    o.version = reader.Has("version");
+    return reader.Error();
 }
+
+// A long run on a terminal shows how far it has come on one line of standard error that is
+// written over: games done, passes per second and the time left. Anywhere else (a file, a pipe)
+// it shows nothing, so that standard error holds the summary line alone.
+class Progress {
+  public:
+    Progress(const Options& o, const HeadlessRun& run)
+        : options_(o), run_(run), onTerminal_(isatty(STDERR_FILENO) == 1) {
+        wall_.start();
+    }
+
+    void Show(long long gamesDone) {
+        if (!onTerminal_ || (shown_ && sinceShown_.elapsed() < kEveryMs)) return;
+        const double seconds = std::max(wall_.nsecsElapsed() / 1e9, 1e-9);
+        // The run ends at its game count or its pass limit, whichever comes first.
+        double done = double(gamesDone) / double(options_.games);
+        if (options_.window.passes)
+            done = std::max(done, double(run_.Passes()) / double(options_.window.passes));
+        std::string left;
+        if (done > 0) {
+            const long long secondsLeft = std::llround(seconds * (1 - done) / done);
+            char text[64];
+            std::snprintf(text, sizeof text, ", %lld:%02lld left", secondsLeft / 60,
+                          secondsLeft % 60);
+            left = text;
+        }
+        std::fprintf(stderr, "\rgames %lld of %lld, %.0f passes/s%s\033[K", gamesDone,
+                     options_.games, double(run_.Passes()) / seconds, left.c_str());
+        std::fflush(stderr);
+        shown_ = true;
+        sinceShown_.start();
+    }
+
+    // Takes the progress line away before the summary is written.
+    void Clear() {
+        if (shown_) std::fputs("\r\033[K", stderr);
+    }
+
+  private:
+    static constexpr int kEveryMs = 250;
+    const Options& options_;
+    const HeadlessRun& run_;
+    const bool onTerminal_;
+    bool shown_ = false;
+    QElapsedTimer wall_;
+    QElapsedTimer sinceShown_;
+};
 
 struct Summary {
     long long games = 0;
@@ -115,7 +146,7 @@ struct Summary {
 int Run(const Options& o, const QString& dataDir) {
     std::vector<ScriptEvent> script;
     if (!o.script.empty()) {
-        std::ifstream file(o.script);
+        std::ifstream file(o.script);  // the exact bytes of the command line
         try {
             if (!file) throw ScriptError(o.script + ": cannot be opened");
             script = ReadScript(file, o.script);
@@ -159,6 +190,8 @@ int Run(const Options& o, const QString& dataDir) {
     QElapsedTimer wall;
     wall.start();
     Summary sum;
+    Progress progress(o, run);
+    run.EveryPasses(kPassesBetweenProgress, [&] { progress.Show(sum.games); });
     long long pieces = 0, rows = 0;
     for (long long played = 0; played < o.games && !run.Closing(); ++played) {
         game.Handle(Input::Of(InputKind::Start));
@@ -168,7 +201,9 @@ int Run(const Options& o, const QString& dataDir) {
         ++sum.games;
         sum.best = std::max<long long>(sum.best, game.State().Score);
         sum.total += game.State().Score;
+        progress.Show(sum.games);
     }
+    progress.Clear();
     const double seconds = std::max(wall.nsecsElapsed() / 1e9, 1e-9);
     const long long passes =
         std::min(run.Passes(), o.window.passes ? o.window.passes : run.Passes());
@@ -191,12 +226,22 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     vardolin::Options options;
     const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);
-    if (!error.empty() || options.help) {
-        if (!error.empty()) std::fprintf(stderr, "vardolin-headless: %s\n\n", error.c_str());
-        std::fputs(vardolin::Usage().c_str(), error.empty() ? stdout : stderr);
-        return error.empty() ? 0 : 2;
+    if (!error.empty()) {
+        std::fprintf(stderr, "vardolin-headless: %s\n\n%s", error.c_str(),
+                     vardolin::Usage().c_str());
+        return 2;
     }
-    const QString dataDir = options.data.empty() ? QCoreApplication::applicationDirPath()
-                                                 : QString::fromStdString(options.data);
-    return vardolin::Run(options, dataDir);
+    if (options.help || options.version) {
+        std::fputs(
+            (options.help ? vardolin::Usage() : vardolin::VersionText("vardolin-headless")).c_str(),
+            stdout);
+        return 0;
+    }
+    QString fault;
+    const std::optional<QString> dataDir = vardolin::FindGameFiles(options.data, &fault);
+    if (!dataDir) {
+        std::fprintf(stderr, "vardolin-headless: %s\n", qPrintable(fault));
+        return 1;
+    }
+    return vardolin::Run(options, *dataDir);
 }

@@ -19,6 +19,7 @@ bool HeadlessRun::Closing() const {
 void HeadlessRun::PumpEvents() {
     ++pass_;
     gameOver_ = false;
+    if (call_ && pass_ % callEvery_ == 0) call_();
     if (Closing()) return;
     while (nextEvent_ < script_.size() && script_[nextEvent_].pass <= pass_) {
         if (script_[nextEvent_].pass == pass_) game_->Handle(script_[nextEvent_].input);

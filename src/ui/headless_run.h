@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class HeadlessRun : public GameHost, public GameObserver {
     void Attach(Game& game) { game_ = &game; }
     // Writes every input the game takes as a script line, so the run can be replayed.
     void RecordTo(std::FILE* record) { record_ = record; }
+    // Calls back after every count passes, for a display of how far the run has come; it must
+    // leave the game alone.
+    void EveryPasses(long long count, std::function<void()> call) {
+        callEvery_ = count;
+        call_ = std::move(call);
+    }
 
     // Every reading during pass p gives the same time, so a run depends on nothing but its
     // options and its input.
@@ -65,6 +72,8 @@ class HeadlessRun : public GameHost, public GameObserver {
     const Surfaces* pictures_;
     Game* game_ = nullptr;
     std::FILE* record_ = nullptr;
+    long long callEvery_ = 0;
+    std::function<void()> call_;
     long long pass_ = 0;
     // Inputs after game over come before the next pump: a replay delivers them there.
     bool gameOver_ = false;

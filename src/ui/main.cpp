@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Starts Vardolin: reads the command line, loads the game's files and opens its window.
+// Starts Vardolin: reads the command line, finds and loads the game's files and opens its window.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -10,6 +10,7 @@
 #include "ui/first_frame.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
+#include "ui/option_reader.h"
 #include "vardolin/version.h"
 
 namespace {
@@ -19,7 +20,8 @@ void ReportStartUpError(const QString& message) {
     std::fprintf(stderr, "vardolin: %s\n", qPrintable(message));
     const QString platform = QGuiApplication::platformName();
     if (platform != "offscreen" && platform != "minimal")
-        QMessageBox::critical(nullptr, "Vardolin", message);
+        QMessageBox::critical(nullptr, QCoreApplication::translate("MainWindow", "Vardolin"),
+                              message);
 }
 
 QIcon GameIcon(const QString& directory) {
@@ -32,13 +34,16 @@ QIcon GameIcon(const QString& directory) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before the application object exists, which needs a screen: help, the version and a
+    // bad option are answered without one.
     const vardolin::CommandLine line = vardolin::ParseCommandLine({argv, argv + argc});
     if (!line.error.empty()) {
         std::fprintf(stderr, "vardolin: %s\n\n%s", line.error.c_str(), vardolin::Usage().c_str());
         return 2;
     }
     if (line.help || line.version) {
-        std::fputs((line.help ? vardolin::Usage() : vardolin::VersionText()).c_str(), stdout);
+        std::fputs((line.help ? vardolin::Usage() : vardolin::VersionText("vardolin")).c_str(),
+                   stdout);
         return 0;
     }
 
@@ -48,16 +53,18 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vardolin");
     QApplication::setApplicationVersion(vardolin::kVersion);
-    const QString directory = QCoreApplication::applicationDirPath();
+    // The desktop entry this window belongs to, for the icon and grouping in task bars.
+    QGuiApplication::setDesktopFileName("io.github.vardolin.Vardolin");
 
     vardolin::MainWindow window(line.window);
     QString error;
-    if (!window.StartUp(directory, &error)) {
+    const std::optional<QString> directory = vardolin::FindGameFiles(line.data, &error);
+    if (!directory || !window.StartUp(*directory, &error)) {
         ReportStartUpError(error);
         return 1;
     }
     if (line.demo) window.EnableDemo();
-    window.setWindowIcon(GameIcon(directory));
+    window.setWindowIcon(GameIcon(*directory));
     vardolin::ReportFirstFrame(window.centralWidget());
     window.show();
     window.activateWindow();

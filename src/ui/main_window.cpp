@@ -52,9 +52,10 @@ QFont PixelFont(const char* family, int pixels, bool bold = false) {
 }
 
 // Labels draw only their text over the background.
-QLabel* MakeLabel(QWidget* parent, const char* text, QRect geometry, const QFont& font,
-                  QColor colour, Qt::Alignment align) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  const QFont& font, QColor colour, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -102,7 +103,8 @@ MainWindow::MainWindow(WindowOptions options)
     // Where the window's fonts are not installed, faces of the same measure stand in.
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
-    setWindowTitle("Vardolin - by the Vardolin developers");
+    setWindowTitle(
+        QCoreApplication::translate("MainWindow", "Vardolin - by the Vardolin developers"));
     // A fixed frame: no resizing, no minimize or maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -124,12 +126,14 @@ MainWindow::MainWindow(WindowOptions options)
 
 void MainWindow::CreateControls(QWidget* client) {
     picture1_ = new PictureBox(pictures_.Picture1, client);
+    picture1_->setObjectName("Picture1");
     picture1_->setGeometry(ToQRect(kPicture1Box));
     picture1_->setFocusPolicy(Qt::StrongFocus);
     picture1_->onKeyPress = [this](int qtKey) { KeyPressed(qtKey); };
     picture1_->onKeyRelease = [this](int qtKey) { KeyReleased(qtKey); };
     picture1_->onFocusLost = [this] { repeat_.Stop(); };
     picture2_ = new PictureBox(pictures_.Picture2, client);
+    picture2_->setObjectName("Picture2");
     picture2_->setGeometry(ToQRect(kPicture2Box));
     picture2_->setFocusPolicy(Qt::NoFocus);
 
@@ -137,9 +141,11 @@ void MainWindow::CreateControls(QWidget* client) {
     const QColor menuText = palette().color(QPalette::ButtonText);
     const QFont tahoma = PixelFont("Tahoma", 11);
     const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText);
-    check1_ = new QPushButton("Show Next Piece", client);
+    check1_ = new QPushButton(QCoreApplication::translate("MainWindow", "Show Next Piece"), client);
+    check1_->setObjectName("Check1");
     check1_->setGeometry(ToQRect(kCheck1Box));
-    check2_ = new QPushButton("Pause", client);
+    check2_ = new QPushButton(QCoreApplication::translate("MainWindow", "Pause"), client);
+    check2_->setObjectName("Check2");
     check2_->setGeometry(ToQRect(kCheck2Box));
     for (QPushButton* toggle : {check1_, check2_}) {
         toggle->setCheckable(true);
@@ -151,24 +157,25 @@ void MainWindow::CreateControls(QWidget* client) {
     // The Pause button holds the pause itself; Show Next Piece is an input of the game.
     connect(check1_, &QPushButton::clicked, this,
             [this](bool down) { Send(Input::ShowNext(down)); });
-    command1_ = new QPushButton("Exit", client);
+    command1_ = new QPushButton(QCoreApplication::translate("MainWindow", "Exit"), client);
+    command1_->setObjectName("Command1");
     command1_->setGeometry(ToQRect(kCommand1Box));
     command1_->setFont(tahoma);
     command1_->setStyleSheet(ButtonStyle(QColor(255, 255, 0), menuText));
     connect(command1_, &QPushButton::clicked, this, [this] { close(); });
 
-    label1_ = MakeLabel(client, "0000000", ToQRect(kLabel1Box), PixelFont("Courier New", 13),
-                        menuText, Qt::AlignLeft);
-    label2_ = MakeLabel(client, "00:00", ToQRect(kLabel2Box), PixelFont("Courier New", 12),
-                        highlightText, Qt::AlignLeft);
-    label3_ = MakeLabel(client, "1", ToQRect(kLabel3Box), PixelFont("Tahoma", 13, true),
+    label1_ = MakeLabel(client, "Label1", "0000000", ToQRect(kLabel1Box),
+                        PixelFont("Courier New", 13), menuText, Qt::AlignLeft);
+    label2_ = MakeLabel(client, "Label2", "00:00", ToQRect(kLabel2Box),
+                        PixelFont("Courier New", 12), highlightText, Qt::AlignLeft);
+    label3_ = MakeLabel(client, "Label3", "1", ToQRect(kLabel3Box), PixelFont("Tahoma", 13, true),
                         highlightText, Qt::AlignHCenter);
     // The stand-in for Tahoma runs a pixel wider than the 25 px box over "Level"; a quarter
     // pixel less between letters keeps the word whole.
     QFont levelWord = tahoma;
     levelWord.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
-    label4_ =
-        MakeLabel(client, "Level", ToQRect(kLabel4Box), levelWord, highlightText, Qt::AlignLeft);
+    label4_ = MakeLabel(client, "Label4", QCoreApplication::translate("MainWindow", "Level"),
+                        ToQRect(kLabel4Box), levelWord, highlightText, Qt::AlignLeft);
 
     setTabOrder(picture1_, check1_);
     setTabOrder(check1_, command1_);
@@ -176,17 +183,25 @@ void MainWindow::CreateControls(QWidget* client) {
 }
 
 void MainWindow::CreateMenu() {
-    QMenu* game = menuBar()->addMenu("&Game");
-    const std::pair<const char*, std::function<void()>> items[] = {
-        {"&About", [this] { AboutCommand(); }},
-        {"&Start", [this] { StartCommand(); }},
-        {"Skip &Level", [this] { SkipLevelCommand(); }},
-        {"&Pause", [this] { PauseMenuCommand(); }},
-        {"E&xit", [this] { ExitCommand(); }},
+    QMenu* game = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Game"));
+    game->setObjectName("Game");
+    struct Item {
+        const char* name;
+        const char* caption;
+        std::function<void()> command;
     };
-    for (const auto& [caption, command] : items) {
-        QAction* action = game->addAction(QString::fromLatin1(caption));
-        connect(action, &QAction::triggered, this, command);
+    const Item items[] = {
+        {"Game_About", QT_TRANSLATE_NOOP("MainWindow", "&About"), [this] { AboutCommand(); }},
+        {"Game_Start", QT_TRANSLATE_NOOP("MainWindow", "&Start"), [this] { StartCommand(); }},
+        {"Game_Skip_Level", QT_TRANSLATE_NOOP("MainWindow", "Skip &Level"),
+         [this] { SkipLevelCommand(); }},
+        {"Game_Pause", QT_TRANSLATE_NOOP("MainWindow", "&Pause"), [this] { PauseMenuCommand(); }},
+        {"Game_Exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), [this] { ExitCommand(); }},
+    };
+    for (const Item& item : items) {
+        QAction* action = game->addAction(QCoreApplication::translate("MainWindow", item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, item.command);
     }
     // The game stands still while its menu is open, as it does under the About box.
     connect(game, &QMenu::aboutToShow, this, [this] { menuOpen_ = true; });
@@ -216,8 +231,9 @@ void MainWindow::KeyReleased(int qtKey) {
 }
 
 QAction* MainWindow::GameAction(const QString& name) const {
+    // By name, never by caption: a caption changes with the player's language.
     for (QAction* action : menuBar()->actions().front()->menu()->actions())
-        if (action->text().remove('&') == name) return action;
+        if (action->objectName() == name) return action;
     return nullptr;
 }
 
@@ -259,9 +275,11 @@ void MainWindow::EnableDemo() {
 }
 
 void MainWindow::AboutCommand() {
-    QMessageBox box(QMessageBox::NoIcon, "Vardolin About",
-                    "Vardolin... a falling-block game designed by the Vardolin developers.",
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::NoIcon, QCoreApplication::translate("MainWindow", "Vardolin About"),
+        QCoreApplication::translate(
+            "MainWindow", "Vardolin... a falling-block game designed by the Vardolin developers."),
+        QMessageBox::Ok, this);
     // The game stands still while the box is open, and so does its clock.
     aboutOpen_ = true;
     box.exec();

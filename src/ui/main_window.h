@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow,
     QLabel* Label2() const { return label2_; }
     QLabel* Label3() const { return label3_; }
     QLabel* Label4() const { return label4_; }
+    // A command of the Game menu by its object name ("Game_Start"), whatever its caption says.
     QAction* GameAction(const QString& name) const;
 
   protected:

@@ -205,10 +205,14 @@ std::vector<BadInput> CatalogueCases() {
     using Contents = std::optional<QByteArray>;
     const char* const ends = "the file ends before the last item of record 19";
     std::vector<BadInput> cases = {
+        // Without the catalogue beside it the program looks in its data directory too, and
+        // names both places.
         {"Missing",
          "Pieces.dat",
          [] { return Contents(); },
-         {"cannot be opened: No such file or directory"}},
+         {"no such file, nor /",
+          "/Pieces.dat: the game's files lie neither beside the program nor in its data "
+          "directory"}},
         {"Empty",
          "Pieces.dat",
          [] { return Contents(""); },

@@ -2,8 +2,12 @@
 // The headless runner as a program: replays, traces, the pass clock, checks and its failures.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -101,7 +105,30 @@ TEST(Headless, PausedPassesCountButDoNothing) {
 TEST(Headless, DemoGamesKeepEveryRule) {
     const RunResult run = Headless({"--autoplay", "--check", "--games", "2", "--seed", "5"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("games 2, pieces ")) << run.err.toStdString();
+    // Off a terminal standard error holds the summary line and nothing else.
+    EXPECT_TRUE(run.err.startsWith("games 2, pieces ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+}
+
+TEST(Headless, ShowsProgressOnATerminal) {
+    int terminal = -1, side = -1;
+    ASSERT_EQ(openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    QProcess p;
+    p.setStandardErrorFile(QString::fromLocal8Bit(ptsname(terminal)));
+    p.start(VARDOLIN_HEADLESS, {"--autoplay", "--games", "2", "--passes", "50000", "--no-draw"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    QByteArray shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, got);
+    close(side);
+    close(terminal);
+    // One line written over: how far the run has come, then cleared for the summary.
+    EXPECT_TRUE(QString(shown).contains(
+        QRegularExpression("^\rgames 0 of 2, \\d+ passes/s, \\d+:\\d\\d left\\x1b\\[K")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\r\x1b[Kgames ")) << shown.toStdString();
 }
 
 TEST(Headless, RefusesBadScriptsAndMissingFiles) {
@@ -119,6 +146,122 @@ TEST(Headless, RefusesBadScriptsAndMissingFiles) {
 
     const RunResult option = Headless({"--rate", "0"});
     EXPECT_EQ(option.status, 2);
+}
+
+TEST(Headless, OptionsInEitherFormAndTheirFaults) {
+    struct Case {
+        QStringList args;
+        int status;
+        QString output;  // the start of standard output, or a line of standard error
+    };
+    const Case cases[] = {
+        {{"-h"}, 0, "Usage: vardolin-headless"},
+        {{"--help"}, 0, "Usage: vardolin-headless"},
+        {{"--rate=300", "--passes", "10", "--seed=4294967295", "--trace"}, 0, "{\"pass\":1,"},
+        {{"--seed", "-1"},
+         2,
+         "vardolin-headless: --seed: \"-1\" is not a number from 0 to 4294967295\n"},
+        {{"--rate=5"}, 2, "vardolin-headless: --rate: \"5\" is not a number from 30 to 2000\n"},
+        {{"--games", "0"},
+         2,
+         "vardolin-headless: --games: \"0\" is not a number from 1 to 1099511627776\n"},
+        {{"--passes"}, 2, "vardolin-headless: --passes: needs a value\n"},
+        {{"--trace=yes"}, 2, "vardolin-headless: --trace: takes no value\n"},
+        {{"-platform", "offscreen"}, 2, "vardolin-headless: -platform: no such option\n"},
+        {{"game.script"}, 2, "vardolin-headless: \"game.script\" is not an option\n"},
+        {{"--script="}, 2, "vardolin-headless: --script: an empty path names no file\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Headless(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(c.status == 0 ? run.out.startsWith(c.output) : run.err.startsWith(c.output))
+            << run.out.toStdString() << run.err.toStdString();
+    }
+    for (const char* flag : {"-v", "--version"}) {
+        const RunResult run = Headless({flag});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(QRegularExpression("^vardolin-headless \\d+\\.\\d+\\.\\d+\\nLicence: MIT\\n$")
+                        .match(run.out)
+                        .hasMatch())
+            << run.out.toStdString();
+    }
+}
+
+// An unpacked package: the program in games/ and its files in the data directory, started
+// through a link from a working directory whose own catalogue is broken. With nothing there yet
+// it names both places it looked in; once the files are in the second, it plays from there.
+TEST(Headless, FindsTheDataDirectoryOfAnUnpackedPackage) {
+    QTemporaryDir root, elsewhere;
+    const QString program = QDir(root.path()).filePath("games");
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QFile::copy(VARDOLIN_HEADLESS, program + "/vardolin-headless"));
+    WriteFile(elsewhere, "Pieces.dat", "not a catalogue");
+    const QString link = QDir(elsewhere.path()).filePath("play");
+    ASSERT_TRUE(QFile::link(program + "/vardolin-headless", link));
+    QProcess p;
+    p.setWorkingDirectory(elsewhere.path());
+    p.start(link, {"--seed", "4", "--passes", "100"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    const QRegularExpressionMatch named =
+        QRegularExpression("^vardolin-headless: " + QRegularExpression::escape(program) +
+                           "/Pieces.dat: no such file, nor (" +
+                           QRegularExpression::escape(root.path()) + "/.+)/Pieces.dat: ")
+            .match(err);
+    ASSERT_TRUE(named.hasMatch()) << err.toStdString();
+
+    const QString data = named.captured(1);
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString beside = QFileInfo(VARDOLIN_HEADLESS).path();
+    for (const char* name : {"Pieces.dat", "pieces.bmp", "GameOver.bmp", "form.bmp"})
+        ASSERT_TRUE(QFile::copy(beside + "/" + name, data + "/" + name)) << name;
+    p.start(link, {"--seed", "4", "--passes", "100"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+// Runs a shell line in the given locale, with the test's directory as $1 and the program as $2:
+// the way to hand the program bytes that are not UTF-8, which QProcess would encode anew.
+RunResult InShell(const QString& line, const QTemporaryDir& dir, const char* locale) {
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    p.setProcessEnvironment(environment);
+    p.start("/bin/sh",
+            {"-c", "d=\"$1/$(printf 'caf\\351')\"; " + line, "sh", dir.path(), VARDOLIN_HEADLESS});
+    EXPECT_TRUE(p.waitForFinished(60000)) << line.toStdString();
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A directory whose name holds the byte 0xE9 (not UTF-8): script and record files in it are used
+// by their exact bytes; as a data directory, or as the program's own, it is refused, never
+// replaced by a name that means another directory.
+TEST(Headless, PathsKeepTheirBytesOrAreRefused) {
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        QTemporaryDir dir;
+        const RunResult replay = InShell(
+            "mkdir \"$d\" && \"$2\" --autoplay --passes 3000 --trace --record \"$d/run\" >\"$1/a\" "
+            "&& \"$2\" --script=\"$d/run\" --passes 3000 --trace >\"$1/b\" && test -s \"$d/run\" "
+            "&& cmp \"$1/a\" \"$1/b\"",
+            dir, locale);
+        EXPECT_EQ(replay.status, 0) << locale << replay.err.toStdString();
+
+        const QString shown = dir.path() + "/caf\\xE9";
+        const RunResult data = InShell("\"$2\" --data \"$d\"", dir, locale);
+        EXPECT_EQ(data.status, 2);
+        EXPECT_TRUE(data.err.startsWith("vardolin-headless: --data: \"" + shown +
+                                        "\" is not valid UTF-8, and such a name cannot be kept "
+                                        "exactly\n"))
+            << locale << data.err.toStdString();
+
+        const RunResult own = InShell("cp \"$2\" \"$d/\" && \"$d/vardolin-headless\"", dir, locale);
+        EXPECT_EQ(own.status, 1);
+        EXPECT_EQ(own.err, "vardolin-headless: the program's own directory \"" + shown +
+                               "\" is not valid UTF-8, so its files cannot be opened\n")
+            << locale;
+    }
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <map>
 
 #include "control/game_observer.h"
@@ -22,6 +24,7 @@
 #include "ui/box_rect.h"
 #include "ui/game_files.h"
 #include "ui/main_window.h"
+#include "vardolin/install_paths.h"
 #include "vardolin/version.h"
 
 namespace vardolin {
@@ -104,7 +107,7 @@ class Window : public ::testing::Test {
             ADD_FAILURE() << "the game went on past its last step";
             window.close();
         });
-        window.GameAction("Start")->trigger();
+        window.GameAction("Game_Start")->trigger();
     }
     void Key(int qtKey, bool press = true, bool autoRepeat = false) {
         QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier,
@@ -131,6 +134,7 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
         Box box;
     };
     const Place places[] = {
+        {"Picture1", window.Picture1(), kPicture1Box},
         {"Picture2", window.Picture2(), kPicture2Box},
         {"Check1", window.Check1(), kCheck1Box},
         {"Check2", window.Check2(), kCheck2Box},
@@ -140,7 +144,10 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
         {"Label3", window.Label3(), kLabel3Box},
         {"Label4", window.Label4(), kLabel4Box},
     };
-    for (const Place& p : places) EXPECT_EQ(p.control->geometry(), ToQRect(p.box)) << p.name;
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), ToQRect(p.box)) << p.name;
+        EXPECT_EQ(p.control->objectName(), p.name);
+    }
     EXPECT_EQ(window.Label1()->text(), "0000000");
     EXPECT_EQ(window.Label2()->text(), "00:00");
     EXPECT_EQ(window.Label3()->text(), "1");
@@ -149,10 +156,17 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
     EXPECT_TRUE(window.Check1()->isChecked());
     EXPECT_TRUE(window.Picture1()->hasFocus());
 
-    QStringList captions;
-    for (QAction* a : window.menuBar()->actions().front()->menu()->actions()) captions << a->text();
+    QStringList captions, names;
+    for (QAction* a : window.menuBar()->actions().front()->menu()->actions()) {
+        captions << a->text();
+        names << a->objectName();
+        EXPECT_EQ(window.GameAction(a->objectName()), a);
+    }
     EXPECT_EQ(window.menuBar()->actions().front()->text(), "&Game");
     EXPECT_EQ(captions, (QStringList{"&About", "&Start", "Skip &Level", "&Pause", "E&xit"}));
+    EXPECT_EQ(names, (QStringList{"Game_About", "Game_Start", "Game_Skip_Level", "Game_Pause",
+                                  "Game_Exit"}));
+    EXPECT_EQ(window.GameAction("Start"), nullptr);  // a caption is not a name
 
     // The empty grid is on the playfield, and the labels' texts fit their boxes.
     const QImage& field = window.Pictures().Picture1.Image();
@@ -220,7 +234,7 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
     QString clockPaused, clockLater;
     bool focusAfterResume = false;
     PlayGame({{50, [&] {
-                   window.GameAction("Pause")->trigger();
+                   window.GameAction("Game_Pause")->trigger();
                    yPaused = g().PieceY;
                    passesPaused = steps.Passes();
                    window.ClockTick();
@@ -251,7 +265,7 @@ TEST_F(Window, SkipLevelAndTheClockDuringAGame) {
     QString level, clock;
     PlayGame({{50,
                [&] {
-                   window.GameAction("Skip Level")->trigger();
+                   window.GameAction("Game_Skip_Level")->trigger();
                    level = window.Label3()->text();
                    window.ClockTick();
                    clock = window.Label2()->text();
@@ -402,6 +416,45 @@ TEST_F(Window, GameOverDarkensThePlayfield) {
     EXPECT_EQ(g().SpeedX, speed);
 }
 
+// A language that marks every text it is asked for, to show which texts the window translates.
+class Marking : public QTranslator {
+  public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        return QString("[%1] %2").arg(context, text);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(WindowTexts, EveryTextTheWindowWritesIsTranslated) {
+    Marking marking;
+    QCoreApplication::installTranslator(&marking);
+    MainWindow window;
+    QString aboutTitle, aboutText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        aboutTitle = box->windowTitle();
+        aboutText = box->text();
+        box->accept();
+    });
+    window.GameAction("Game_About")->trigger();
+    QCoreApplication::removeTranslator(&marking);
+
+    QStringList texts = {window.windowTitle(),
+                         window.menuBar()->actions().front()->text(),
+                         window.Check1()->text(),
+                         window.Check2()->text(),
+                         window.Command1()->text(),
+                         window.Label4()->text(),
+                         aboutTitle,
+                         aboutText};
+    for (QAction* a : window.menuBar()->actions().front()->menu()->actions()) texts << a->text();
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.startsWith("[MainWindow] ")) << text.toStdString();
+    EXPECT_EQ(window.GameAction("Game_Skip_Level")->text(), "[MainWindow] Skip &Level");
+    EXPECT_EQ(aboutTitle, "[MainWindow] Vardolin About");
+}
+
 // Start-up must fail clearly when a file is missing, and the window must stay hidden.
 TEST(WindowStartUp, MissingFilesAreNamed) {
     for (const char* missing : kGameFiles) {
@@ -417,34 +470,61 @@ TEST(WindowStartUp, MissingFilesAreNamed) {
     }
 }
 
-// The game program itself, run from a directory that lacks one of its files.
-TEST(WindowStartUp, ProgramReportsAndExitsWithStatusOne) {
-    QTemporaryDir dir;
-    const QString exe = QDir(dir.path()).filePath("vardolin");
-    ASSERT_TRUE(QFile::copy(VARDOLIN_EXE, exe));
-    for (const char* name : {"form.bmp", "pieces.bmp", "Pieces.dat"})
-        QFile::copy(FileIn(kDataDir, name), FileIn(dir.path(), name));
-    QProcess game;
-    game.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    game.start(exe, {"-platform", "offscreen"});
-    ASSERT_TRUE(game.waitForFinished(10000));
-    EXPECT_EQ(game.exitCode(), 1);
-    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
-    EXPECT_TRUE(err.contains("GameOver.bmp: no such file")) << err.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);  // nothing written
+// The game program itself, beside its files or installed apart from them, started through a link
+// from a working directory that holds a full set of files: it reads only its own, and reports the
+// first one missing.
+TEST(WindowStartUp, ProgramFindsItsOwnFilesAndReportsTheMissingOne) {
+    for (const bool installed : {false, true}) {
+        QTemporaryDir root, elsewhere;
+        const QString program = QDir(root.path()).filePath("games");
+        const QString data =
+            installed ? QDir::cleanPath(program + "/" + QString::fromUtf8(kDataFromProgram))
+                      : program;
+        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(data));
+        const QString exe = QDir(program).filePath("vardolin");
+        ASSERT_TRUE(QFile::copy(VARDOLIN_EXE, exe));
+        const QString link = QDir(elsewhere.path()).filePath("vardolin");
+        ASSERT_TRUE(QFile::link(exe, link));
+        for (const char* name : {"form.bmp", "pieces.bmp", "Pieces.dat"})
+            QFile::copy(FileIn(kDataDir, name), FileIn(data, name));
+        for (const char* name : kGameFiles)
+            QFile::copy(FileIn(kDataDir, name), FileIn(elsewhere.path(), name));
+        QProcess game;
+        game.setWorkingDirectory(elsewhere.path());
+        game.start(link, {"-platform", "offscreen"});
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+        EXPECT_TRUE(err.contains(FileIn(data, "GameOver.bmp") + ": no such file"))
+            << installed << ": " << err.toStdString();
+        EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), installed ? 3 : 4);  // nothing written
+    }
 }
 
+// Every case ends before a window would open: help, the version, a refusal, or a data directory
+// without the game's files.
 TEST(CommandLine, HelpVersionAndUnknownOptions) {
     struct Case {
         QStringList args;
         int status;
         QString output;
     };
+    const QString version = QString("vardolin ") + kVersion + "\nLicence: MIT\n";
     const Case cases[] = {
         {{"--help"}, 0, "Usage: vardolin"},
-        {{"--version"}, 0, QString("vardolin ") + kVersion},
-        {{"--frobnicate"}, 2, "unknown option --frobnicate"},
-        {{"--rate", "5"}, 2, "--rate takes"},
+        {{"-h"}, 0, "Usage: vardolin"},
+        {{"--version"}, 0, version},
+        {{"-v"}, 0, version},
+        {{"-platform", "offscreen", "-geometry", "10x10", "-reverse", "-v"}, 0, version},
+        {{"--frobnicate"}, 2, "vardolin: --frobnicate: no such option\n"},
+        {{"--rate", "5"}, 2, "vardolin: --rate: \"5\" is not a number from 30 to 2000\n"},
+        {{"--rate=2001"}, 2, "vardolin: --rate: \"2001\" is not a number from 30 to 2000\n"},
+        {{"--seed=-1"}, 2, "vardolin: --seed: \"-1\" is not a number from 0 to 4294967295\n"},
+        {{"--demo=yes"}, 2, "vardolin: --demo: takes no value\n"},
+        {{"stray"}, 2, "vardolin: \"stray\" is not an option\n"},
+        {{"--rate=300", "--seed", "4294967295", "--data=/nowhere", "-platform", "offscreen"},
+         1,
+         "vardolin: /nowhere/form.bmp: no such file\n"},
     };
     for (const Case& c : cases) {
         QProcess game;
@@ -452,7 +532,8 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         ASSERT_TRUE(game.waitForFinished(10000));
         EXPECT_EQ(game.exitCode(), c.status) << c.args.join(' ').toStdString();
         const QString out = game.readAllStandardOutput() + game.readAllStandardError();
-        EXPECT_TRUE(out.contains(c.output)) << out.toStdString();
+        EXPECT_TRUE(c.status == 0 ? out.startsWith(c.output) : out.contains(c.output))
+            << out.toStdString();
     }
 }
 

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// What both programs do before a game: finding the game's files near the program, and reading
+// option values from the command line byte for byte.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "ui/game_files.h"
+#include "ui/option_reader.h"
+#include "vardolin/install_paths.h"
+
+namespace vardolin {
+namespace {
+
+// A package unpacked under a temporary root: the program's directory, and the data directory at
+// its installed place relative to it.
+struct Layout {
+    QTemporaryDir root;
+    QString program = QDir(root.path()).filePath("games");
+    QString data = QDir::cleanPath(program + "/" + QString::fromUtf8(kDataFromProgram));
+
+    Layout() {
+        QDir().mkpath(program);
+        QDir().mkpath(data);
+    }
+    void Put(const QString& directory, const char* name) {
+        QFile file(FileIn(directory, name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST(GameFiles, AreReadBesideTheProgramElseFromItsDataDirectoryNeverBoth) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> beside, installed;
+        bool expectBeside;
+    };
+    const Case cases[] = {
+        {"a build tree or a copy that travels", {"Pieces.dat", "pieces.bmp"}, {}, true},
+        {"an unpacked package", {}, {"Pieces.dat", "pieces.bmp"}, false},
+        {"both: the program's own copy wins", {"Pieces.dat"}, {"Pieces.dat"}, true},
+        // Pictures beside the program without the catalogue do not pull the lookup there.
+        {"stray pictures beside an installed program",
+         {"pieces.bmp", "form.bmp"},
+         {"Pieces.dat"},
+         false},
+    };
+    for (const Case& c : cases) {
+        Layout layout;
+        for (const char* name : c.beside) layout.Put(layout.program, name);
+        for (const char* name : c.installed) layout.Put(layout.data, name);
+        QString error;
+        const std::optional<QString> found = GameFilesNear(layout.program, &error);
+        ASSERT_TRUE(found) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(*found, c.expectBeside ? layout.program : layout.data) << c.what;
+    }
+}
+
+TEST(GameFiles, NeitherPlaceGivesAMessageNamingBoth) {
+    Layout layout;
+    layout.Put(layout.program, "form.bmp");
+    QString error;
+    EXPECT_FALSE(GameFilesNear(layout.program, &error));
+    EXPECT_TRUE(error.startsWith(FileIn(layout.program, "Pieces.dat") + ": no such file"))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(FileIn(layout.data, "Pieces.dat"))) << error.toStdString();
+}
+
+TEST(GameFiles, DataOptionSkipsTheLookup) {
+    QString error;
+    const QString given = "/nowhere/at/all";
+    EXPECT_EQ(FindGameFiles(given, &error), given);
+    EXPECT_TRUE(error.isEmpty());
+}
+
+TEST(GameFiles, ProgramDirectoryIsTheRunningProgramsOwn) {
+    QString error;
+    EXPECT_EQ(ProgramDirectory(&error),
+              QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath())
+        << error.toStdString();
+}
+
+TEST(OptionReader, TakesPathsAtTheirPlaceAndByteForByte) {
+    OptionReader reader;
+    for (const char* name : {"data", "script", "record"}) reader.AddValue(name);
+    // "--script --data" gives --script the value "--data", as the parser reads it.
+    ASSERT_TRUE(reader.Read({"prog", "--record=caf\xe9/run", "--script", "--data", "--data",
+                             "caf\xc3\xa9", "--record", "last\xff"}))
+        << reader.Error();
+    EXPECT_EQ(reader.PathBytes("script"), "--data");
+    EXPECT_EQ(reader.PathBytes("record"), "last\xff");  // the last one counts, as with the parser
+    EXPECT_EQ(reader.ToolkitPath("data"), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(reader.Error(), "");
+}
+
+TEST(OptionReader, RefusesWhatItCannotKeepOrRead) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"prog", "--data", "caf\xe9"},
+         "--data: \"caf\\xE9\" is not valid UTF-8, and such a name cannot be kept exactly"},
+        {{"prog", "--data="}, "--data: an empty path names no file"},
+        {{"prog", "--rate=5"}, "--rate: \"5\" is not a number from 30 to 2000"},
+        {{"prog", "--rate", "1e3"}, "--rate: \"1e3\" is not a number from 30 to 2000"},
+        {{"prog", "--rate"}, "--rate: needs a value"},
+        {{"prog", "--quiet=yes"}, "--quiet: takes no value"},
+        {{"prog", "--loud"}, "--loud: no such option"},
+        {{"prog", "stray"}, "\"stray\" is not an option"},
+        {{"prog", "--", "--quiet"}, "\"--quiet\" is not an option"},
+    };
+    for (const Case& c : cases) {
+        OptionReader reader;
+        reader.AddValue("data");
+        reader.AddValue("rate");
+        reader.AddSwitch({"quiet"});
+        if (reader.Read(c.args)) {
+            reader.Number("rate", 30, 2000);
+            reader.ToolkitPath("data");
+        }
+        EXPECT_EQ(reader.Error(), c.error) << c.args.back();
+    }
+}
+
+}  // namespace
+}  // namespace vardolin
