@@ -22,7 +22,9 @@
 #include "model/contact_maps.h"
 #include "model/geometry.h"
 #include "ui/box_rect.h"
+#include "ui/command_line.h"
 #include "ui/game_files.h"
+#include "ui/key_repeat.h"
 #include "ui/main_window.h"
 #include "vardolin/install_paths.h"
 #include "vardolin/version.h"
@@ -522,6 +524,12 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         {{"--seed=-1"}, 2, "vardolin: --seed: \"-1\" is not a number from 0 to 4294967295\n"},
         {{"--demo=yes"}, 2, "vardolin: --demo: takes no value\n"},
         {{"stray"}, 2, "vardolin: \"stray\" is not an option\n"},
+        {{"--repeat-every=0"},
+         2,
+         "vardolin: --repeat-every: \"0\" is not a number from 1 to 2000\n"},
+        {{"--repeat-delay", "2001"},
+         2,
+         "vardolin: --repeat-delay: \"2001\" is not a number from 1 to 2000\n"},
         {{"--rate=300", "--seed", "4294967295", "--data=/nowhere", "-platform", "offscreen"},
          1,
          "vardolin: /nowhere/form.bmp: no such file\n"},
@@ -535,6 +543,40 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         EXPECT_TRUE(c.status == 0 ? out.startsWith(c.output) : out.contains(c.output))
             << out.toStdString();
     }
+}
+
+TEST(CommandLine, RepeatOptionsReachTheWindow) {
+    const CommandLine line =
+        ParseCommandLine({"vardolin", "--repeat-delay=30", "--repeat-every", "4"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.window.repeatDelay, 30);
+    EXPECT_EQ(line.window.repeatEvery, 4);
+    const CommandLine plain = ParseCommandLine({"vardolin"});
+    EXPECT_EQ(plain.window.repeatDelay, 120);
+    EXPECT_EQ(plain.window.repeatEvery, 8);
+}
+
+// The window's repeat, pass by pass: which passes after the press bring the held arrow again.
+TEST(KeyRepeat, CountsPassesThatRun) {
+    struct Case {
+        int delay, every;
+        std::vector<int> expected;  // passes after the press, up to 40
+    };
+    const Case cases[] = {{30, 4, {30, 34, 38}}, {1, 10, {1, 11, 21, 31}}, {40, 1, {40}}};
+    for (const Case& c : cases) {
+        KeyRepeat repeat(c.delay, c.every);
+        repeat.Pressed(kKeyLeft);
+        std::vector<int> due;
+        for (int pass = 0; pass <= 40; ++pass) {
+            if (repeat.Due() != 0) due.push_back(pass);
+            EXPECT_EQ(repeat.Due(), 0) << "twice before one pass";
+            repeat.PassRun();
+        }
+        EXPECT_EQ(due, c.expected) << c.delay << "/" << c.every;
+    }
+    KeyRepeat repeat;
+    repeat.Pressed(kKeySpace);  // only arrows repeat
+    for (int pass = 0; pass < 300; ++pass, repeat.PassRun()) ASSERT_EQ(repeat.Due(), 0);
 }
 
 }  // namespace
