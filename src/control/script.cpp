@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Scripts of inputs for runs without a screen: one "PASS EVENT" per line.
 #include "control/script.h"
+#include "model/safe_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,7 +36,7 @@ std::string ParseArguments(InputKind kind, const std::vector<std::string>& args,
         if (const std::optional<int> named = KeyNamed(args[0]))
             code = *named;
         else if (!Whole(args[0], 0, 65535, code))
-            return "\"" + args[0] + "\" is not a key";
+            return "\"" + SafeText(args[0]) + "\" is not a key";
         input = Input::Press(int(code));
         return "";
     }
@@ -45,7 +46,8 @@ std::string ParseArguments(InputKind kind, const std::vector<std::string>& args,
 
 // The event of one line, or a description of what is wrong with it.
 std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& e) {
-    if (!Whole(w[0], 1, 1LL << 62, e.pass)) return "\"" + w[0] + "\" is not a pass number";
+    if (!Whole(w[0], 1, 1LL << 62, e.pass))
+        return "\"" + SafeText(w[0]) + "\" is not a pass number";
     if (w.size() < 2) return "no event after the pass number";
     const std::string& verb = w[1];
     const std::vector<std::string> args(w.begin() + 2, w.end());
@@ -58,7 +60,8 @@ std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& e) {
         e.input = Input::Of(*kind);
         return "";
     }
-    return "\"" + verb + "\" with " + std::to_string(args.size()) + " argument(s) is not an event";
+    return "\"" + SafeText(verb) + "\" with " + std::to_string(args.size()) +
+           " argument(s) is not an event";
 }
 
 }  // namespace

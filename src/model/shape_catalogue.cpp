@@ -2,6 +2,7 @@
 // Reading the shape catalogue, checking that it keeps the game inside its tables, and drawing a
 // random shape.
 #include "shape_catalogue.h"
+#include "model/safe_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -89,20 +90,14 @@ class ItemReader {
         std::string_view digits = field;
         if (digits.front() == '+') digits.remove_prefix(1);
         if (field.front() == '+' && !digits.empty() && digits.front() == '-')
-            Fail("\"" + Printable(field) + "\" is not an integer");
+            Fail("\"" + SafeText(field) + "\" is not an integer");
         int32_t value = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec == std::errc::result_out_of_range)
-            Fail("\"" + Printable(field) + "\" is outside the range of a 32-bit integer");
+            Fail("\"" + SafeText(field) + "\" is outside the range of a 32-bit integer");
         if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
-            Fail("\"" + Printable(field) + "\" is not an integer");
+            Fail("\"" + SafeText(field) + "\" is not an integer");
         return value;
-    }
-
-    static std::string Printable(const std::string& s) {
-        std::string out;
-        for (unsigned char ch : s.substr(0, 40)) out += (ch >= 32 && ch < 127) ? char(ch) : '?';
-        return out;
     }
 
     std::string fileName_;

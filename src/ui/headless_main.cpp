@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // vardolin-headless: plays the game without a screen, from a script or by the demo player, with a
 // clock made of passes, so a run depends only on its options and can be traced and checked.
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -15,6 +19,7 @@
 #include "control/game.h"
 #include "control/script.h"
 #include "control/unattended.h"
+#include "model/safe_text.h"
 #include "ui/game_files.h"
 #include "ui/headless_run.h"
 #include "ui/option_reader.h"
@@ -62,7 +67,8 @@ std::string Usage() {
            "  -v, --version show the version\n"
            "An option's value may follow it or be joined to it by \"=\" (--rate=300).\n"
            "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a "
-           "breach.\n";
+           "breach,\n4 the trace or the recording could not be written.\n"
+           "A paused run with no input left stops; Ctrl-C ends a run as its last pass would.\n";
 }
 
 // Reads the options; an empty string when they can be used, else what is wrong.
@@ -143,6 +149,56 @@ struct Summary {
     double total = 0;
 };
 
+// The run an interrupt (Ctrl-C) stops: it ends as after its last pass, recording included.
+HeadlessRun* interrupted = nullptr;
+
+// A recording is written to a file of its own beside the one asked for, and takes that name only
+// when the run has ended; a run that fails to start, or whose writes fail, leaves an earlier
+// recording as it was. What is not a plain file (a terminal, a pipe, a device) is written to
+// directly: nothing may ever be moved over it.
+class Recording {
+  public:
+    explicit Recording(std::string path) : path_(std::move(path)) {}
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording() {
+        if (file_) std::fclose(file_);
+        if (!temp_.empty()) std::remove(temp_.c_str());
+    }
+    bool Open() {
+        if (path_.empty()) return true;
+        struct stat status {};
+        if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            file_ = std::fopen(path_.c_str(), "w");
+            return file_ != nullptr;
+        }
+        std::string name = path_ + ".XXXXXX";
+        const int fd = mkstemp(name.data());
+        if (fd < 0) return false;
+        temp_ = name;
+        file_ = fdopen(fd, "w");
+        return file_ != nullptr;
+    }
+    std::FILE* File() const { return file_; }
+    // Moves the finished recording into place; false when it could not be written whole.
+    bool Commit() {
+        if (!file_) return true;
+        const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!written || !closed) return false;
+        if (temp_.empty()) return true;  // written directly
+        if (std::rename(temp_.c_str(), path_.c_str()) != 0) return false;
+        temp_.clear();
+        return true;
+    }
+
+  private:
+    std::string path_;
+    std::string temp_;
+    std::FILE* file_ = nullptr;
+};
+
 int Run(const Options& o, const QString& dataDir) {
     std::vector<ScriptEvent> script;
     if (!o.script.empty()) {
@@ -152,14 +208,6 @@ int Run(const Options& o, const QString& dataDir) {
             script = ReadScript(file, o.script);
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "vardolin-headless: %s\n", e.what());
-            return 2;
-        }
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> record(nullptr, std::fclose);
-    if (!o.record.empty()) {
-        record.reset(std::fopen(o.record.c_str(), "w"));
-        if (!record) {
-            std::fprintf(stderr, "vardolin-headless: %s: cannot be written\n", o.record.c_str());
             return 2;
         }
     }
@@ -173,6 +221,13 @@ int Run(const Options& o, const QString& dataDir) {
     }
     start.Random.seed(o.seed);
     DrawGrid(pictures.Pictures().Picture1);
+    // Only a run that has started may touch the recording, and only once it ends.
+    Recording record(o.record);
+    if (!record.Open()) {
+        std::fprintf(stderr, "vardolin-headless: %s: cannot be written: %s\n",
+                     SafeText(o.record).c_str(), std::strerror(errno));
+        return 2;
+    }
 
     BlankView blank;
     GameView& view = o.window.draw ? static_cast<GameView&>(pictures) : blank;
@@ -182,7 +237,9 @@ int Run(const Options& o, const QString& dataDir) {
     Game game(
         std::move(start), [&run] { return run.Clock(); }, run, controls, view, o.window.rate);
     run.Attach(game);
-    run.RecordTo(record.get());
+    run.RecordTo(record.File());
+    interrupted = &run;
+    std::signal(SIGINT, [](int) { interrupted->Stop(); });
     game.Watch(&run);
     DemoPlayer demo;
     if (o.autoplay) game.SetAutoplay(DemoAutoplay(demo));
@@ -212,6 +269,17 @@ int Run(const Options& o, const QString& dataDir) {
                  "passes %lld, %.0f passes/s\n",
                  sum.games, pieces, rows, sum.best, sum.games ? sum.total / double(sum.games) : 0.0,
                  passes, double(passes) / seconds);
+    std::signal(SIGINT, SIG_DFL);
+    if (run.Stalled())
+        std::fprintf(stderr, "vardolin-headless: paused with no input left to go on: stopped\n");
+    std::string unwritten = run.WriteFault();
+    if (unwritten.empty() && std::fflush(stdout) != 0) unwritten = "the trace";
+    if (unwritten.empty() && !record.Commit()) unwritten = "the recording";
+    if (!unwritten.empty()) {
+        std::fprintf(stderr, "vardolin-headless: %s could not be written (%s)\n", unwritten.c_str(),
+                     unwritten == "the trace" ? "standard output" : SafeText(o.record).c_str());
+        return 4;
+    }
     if (!run.Breach().empty()) {
         std::fprintf(stderr, "vardolin-headless: check failed at %s\n", run.Breach().c_str());
         return 3;

@@ -13,7 +13,17 @@ HeadlessRun::HeadlessRun(HeadlessOptions options, std::vector<ScriptEvent> scrip
     : options_(options), script_(std::move(script)), traceOut_(traceOut), pictures_(pictures) {}
 
 bool HeadlessRun::Closing() const {
-    return !breach_.empty() || (options_.passes > 0 && pass_ > options_.passes);
+    return !breach_.empty() || !writeFault_.empty() || stalled_ || stopped_ ||
+           (options_.passes > 0 && pass_ > options_.passes);
+}
+
+void HeadlessRun::WaitForEvent() {
+    if (nextEvent_ >= script_.size()) stalled_ = true;
+}
+
+// A failed write stops the run: a trace or a recording with a hole in it would mislead.
+void HeadlessRun::Wrote(std::FILE* file, const char* what) {
+    if (std::ferror(file) && writeFault_.empty()) writeFault_ = what;
 }
 
 void HeadlessRun::PumpEvents() {
@@ -30,7 +40,9 @@ void HeadlessRun::PumpEvents() {
 void HeadlessRun::InputHandled(const Input& input) {
     if (!record_) return;
     const std::string line = ScriptLine(gameOver_ ? pass_ + 1 : pass_, input);
-    if (!line.empty()) std::fprintf(record_, "%s\n", line.c_str());
+    if (line.empty()) return;
+    std::fprintf(record_, "%s\n", line.c_str());
+    Wrote(record_, "the recording");
 }
 
 void HeadlessRun::PassStarting(const GameState& g) {
@@ -38,7 +50,10 @@ void HeadlessRun::PassStarting(const GameState& g) {
 }
 
 void HeadlessRun::PassDone(const GameState& g) {
-    if (options_.trace) std::fprintf(traceOut_, "%s\n", PassTrace(pass_, g).c_str());
+    if (options_.trace) {
+        std::fprintf(traceOut_, "%s\n", PassTrace(pass_, g).c_str());
+        Wrote(traceOut_, "the trace");
+    }
     if (!options_.check) return;
     std::string broken = BrokenInvariant(g);
     if (broken.empty() && g.Landed) broken = BrokenSettling(g, before_);
@@ -46,7 +61,10 @@ void HeadlessRun::PassDone(const GameState& g) {
 }
 
 void HeadlessRun::LockDone(const GameState& g) {
-    if (options_.trace) std::fprintf(traceOut_, "%s\n", LockTrace(pass_, g).c_str());
+    if (options_.trace) {
+        std::fprintf(traceOut_, "%s\n", LockTrace(pass_, g).c_str());
+        Wrote(traceOut_, "the trace");
+    }
     if (options_.check && pictures_) {
         const std::string broken = PictureDisagrees(g);
         if (!broken.empty()) Breached(broken);
@@ -54,7 +72,10 @@ void HeadlessRun::LockDone(const GameState& g) {
 }
 
 void HeadlessRun::GameOver(const GameState& g) {
-    if (options_.trace) std::fprintf(traceOut_, "%s\n", GameOverTrace(pass_, g).c_str());
+    if (options_.trace) {
+        std::fprintf(traceOut_, "%s\n", GameOverTrace(pass_, g).c_str());
+        Wrote(traceOut_, "the trace");
+    }
     gameOver_ = true;
 }
 

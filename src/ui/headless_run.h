@@ -4,6 +4,7 @@
 // checks the game's rules as it goes.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -49,10 +50,17 @@ class HeadlessRun : public GameHost, public GameObserver {
     long long Passes() const { return pass_; }
     // The first rule the game broke in a checked run; empty while none is.
     const std::string& Breach() const { return breach_; }
+    // What could not be written (the trace or the recording); empty while all was.
+    const std::string& WriteFault() const { return writeFault_; }
+    // True when the run stopped paused with no input left that could ever resume it.
+    bool Stalled() const { return stalled_; }
+    // Ends the run before the next pass, as an interrupt does.
+    void Stop() { stopped_ = true; }
 
     void PumpEvents() override;
     void WaitUntil(double) override {}
-    void WaitForEvent() override {}
+    // Nothing else can wake a paused run: once its script is spent, it stops.
+    void WaitForEvent() override;
     bool Closing() const override;
 
     void InputHandled(const Input& input) override;
@@ -63,6 +71,7 @@ class HeadlessRun : public GameHost, public GameObserver {
 
   private:
     void Breached(const std::string& what);
+    void Wrote(std::FILE* file, const char* what);
     std::string PictureDisagrees(const GameState& g) const;
 
     HeadlessOptions options_;
@@ -79,6 +88,9 @@ class HeadlessRun : public GameHost, public GameObserver {
     bool gameOver_ = false;
     BoardGrid before_{};
     std::string breach_;
+    std::string writeFault_;
+    bool stalled_ = false;
+    std::atomic<bool> stopped_ = false;  // set by an interrupt
 };
 
 }  // namespace vardolin

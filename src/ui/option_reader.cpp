@@ -3,6 +3,8 @@
 // --name value, whole numbers within their range, and paths kept byte for byte as typed.
 #include "ui/option_reader.h"
 
+#include "model/safe_text.h"
+
 #include <QFile>
 #include <algorithm>
 #include <charconv>
@@ -102,7 +104,7 @@ bool OptionReader::Read(const std::vector<std::string>& args) {
     const auto takesValue = [this](const std::string& name) { return TakesValue(name); };
     for (const Occurrence& o : Walk(args_, takesValue)) {
         if (!parsed && parser_.unknownOptionNames().contains(QString::fromStdString(o.name)))
-            Refuse(o.typed + ": no such option");
+            Refuse(SafeText(o.typed) + ": no such option");
         else if (TakesValue(o.name) && !o.value)
             Refuse(o.typed + ": needs a value");
         else if (!TakesValue(o.name) && o.value)
@@ -110,7 +112,8 @@ bool OptionReader::Read(const std::vector<std::string>& args) {
     }
     if (!parsed) Refuse(parser_.errorText().toStdString());
     if (!parser_.positionalArguments().isEmpty())
-        Refuse("\"" + parser_.positionalArguments().front().toStdString() + "\" is not an option");
+        Refuse("\"" + SafeText(parser_.positionalArguments().front().toStdString()) +
+               "\" is not an option");
     return error_.empty();
 }
 
@@ -121,7 +124,7 @@ std::optional<long long> OptionReader::Number(const QString& name, long long low
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && end == text.data() + text.size() && value >= low && value <= high)
         return value;
-    Refuse("--" + name.toStdString() + ": \"" + text + "\" is not a number from " +
+    Refuse("--" + name.toStdString() + ": \"" + SafeText(text) + "\" is not a number from " +
            std::to_string(low) + " to " + std::to_string(high));
     return std::nullopt;
 }
@@ -156,18 +159,8 @@ std::optional<QString> ExactFileName(const std::string& bytes) {
 }
 
 std::string ShownBytes(const std::string& bytes) {
-    if (ExactFileName(bytes)) return bytes;
-    std::string shown;
-    for (const char c : bytes) {
-        if (uint8_t(c) < 0x80) {
-            shown += c;
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(uint8_t(c)));
-            shown += hex;
-        }
-    }
-    return shown;
+    // A path is shown whole, however long: it names the file to look for.
+    return SafeText(bytes, bytes.size());
 }
 
 std::string VersionText(const char* program) {

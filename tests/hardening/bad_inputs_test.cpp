@@ -242,7 +242,7 @@ std::vector<BadInput> CatalogueCases() {
         {"ByteOrderMark",
          "Pieces.dat",
          [] { return Contents("\xef\xbb\xbf" + Shipped("Pieces.dat")); },
-         {"record 1, item 1: \"???432\" is not an integer"}},
+         {"record 1, item 1: \"\\xEF\\xBB\\xBF432\" is not an integer"}},
         {"BmpRenamed",
          "Pieces.dat",
          [] { return Contents(Shipped("GameOver.bmp")); },

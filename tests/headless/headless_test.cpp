@@ -264,4 +264,65 @@ TEST(Headless, PathsKeepTheirBytesOrAreRefused) {
     }
 }
 
+// Runs that could never end, or lose what they write, stop and say so; an earlier recording
+// survives a run that fails to start.
+TEST(Headless, PausedWithNoInputLeftStops) {
+    QTemporaryDir dir;
+    const QString script = WriteFile(dir, "paused.script", "5 pause\n");
+    const RunResult r = Headless({"--script", script});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("paused with no input left to go on: stopped"))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("games 0,")) << r.err.toStdString();
+}
+
+TEST(Headless, OutputThatCannotBeWrittenStopsTheRun) {
+    const RunResult record = Headless({"--autoplay", "--passes", "5000", "--record", "/dev/full"});
+    EXPECT_EQ(record.status, 4) << record.err.toStdString();
+    EXPECT_TRUE(record.err.contains("the recording could not be written (/dev/full)"))
+        << record.err.toStdString();
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile()) << "a device was replaced by a file";
+
+    QProcess traced;
+    traced.setStandardOutputFile("/dev/full");
+    traced.start(VARDOLIN_HEADLESS, {"--autoplay", "--passes", "5000", "--trace"});
+    ASSERT_TRUE(traced.waitForFinished(120000));
+    EXPECT_EQ(traced.exitCode(), 4);
+    EXPECT_TRUE(QString(traced.readAllStandardError()).contains("the trace could not be written"));
+}
+
+TEST(Headless, AFailedStartLeavesAnEarlierRecordingAlone) {
+    QTemporaryDir dir;
+    const QString keep = WriteFile(dir, "keep.script", "10 press Left\n");
+    const RunResult failed = Headless({"--data", dir.path() + "/nowhere", "--record", keep});
+    EXPECT_EQ(failed.status, 1);
+    QFile kept(keep);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "10 press Left\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
+
+    const RunResult played = Headless({"--autoplay", "--passes", "3000", "--record", keep});
+    EXPECT_EQ(played.status, 0) << played.err.toStdString();
+    kept.close();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString(kept.readAll()).contains(QRegularExpression("^[0-9]+ press")))
+        << "the new recording took its place";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Headless, ScriptMessagesShowOutsideBytesSafely) {
+    QTemporaryDir dir;
+    const QString script = WriteFile(dir, "bad.script", "1 press \x1b[2J\x1b]0;title\x07\n");
+    const RunResult r = Headless({"--script", script});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(r.err.contains(QChar(0x1b))) << "an escape byte reached the terminal";
+    EXPECT_TRUE(r.err.contains("\"\\x1B[2J\\x1B]0;title\\x07\" is not a key"))
+        << r.err.toStdString();
+
+    const QString huge = WriteFile(dir, "huge.script", "1 " + QByteArray(10'000'000, 'x') + "\n");
+    const RunResult big = Headless({"--script", huge});
+    EXPECT_EQ(big.status, 2);
+    EXPECT_LT(big.err.size(), 1000) << "the message carried the whole word";
+}
+
 }  // namespace
