@@ -5,6 +5,7 @@ set(CMAKE_AUTOMOC OFF)
 # Loading the game's files and drawing onto the four surfaces, for every kind of game window.
 add_library(vardolin_game STATIC
     src/ui/game_files.cpp
+    src/ui/bmp_check.cpp
     src/ui/option_reader.cpp
     src/ui/surface_view.cpp)
 target_link_libraries(vardolin_game PUBLIC vardolin_drawing vardolin_control Qt6::Gui)

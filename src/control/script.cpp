@@ -44,6 +44,21 @@ std::string ParseArguments(InputKind kind, const std::vector<std::string>& args,
     return "";
 }
 
+// One line of the script, without its end; false at the end of the script. Memory grows with the
+// events read, never with one endless line.
+bool ReadLine(std::istream& in, std::string& line, const std::string& fileName, int number) {
+    line.clear();
+    std::streambuf* bytes = in.rdbuf();
+    for (int c = bytes->sbumpc(); c != std::char_traits<char>::eof(); c = bytes->sbumpc()) {
+        if (c == '\n') return true;
+        if (line.size() == kMaxScriptLine)
+            throw ScriptError(SafeText(fileName, fileName.size()) + ":" + std::to_string(number) +
+                              ": a line longer than " + std::to_string(kMaxScriptLine) + " bytes");
+        line.push_back(char(c));
+    }
+    return !line.empty();
+}
+
 // The event of one line, or a description of what is wrong with it.
 std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& e) {
     if (!Whole(w[0], 1, 1LL << 62, e.pass))
@@ -69,17 +84,18 @@ std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& e) {
 std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName) {
     std::vector<ScriptEvent> events;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; ReadLine(in, line, fileName, number); ++number) {
         line = line.substr(0, line.find('#'));
         const std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
         ScriptEvent event;
         const std::string fault = ParseEvent(words, event);
         if (!fault.empty())
-            throw ScriptError(fileName + ":" + std::to_string(number) + ": " + fault);
+            throw ScriptError(SafeText(fileName, fileName.size()) + ":" + std::to_string(number) +
+                              ": " + fault);
         events.push_back(event);
     }
-    if (in.bad()) throw ScriptError(fileName + ": cannot be read");
+    if (in.bad()) throw ScriptError(SafeText(fileName, fileName.size()) + ": cannot be read");
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
     return events;

@@ -22,6 +22,9 @@ struct ScriptEvent {
     Input input;
 };
 
+// A line of a script is a few words; a longer one is refused rather than held.
+constexpr std::size_t kMaxScriptLine = 4096;
+
 // Reads a script; events come out ordered by pass, in file order within a pass. A line that
 // cannot be read stops with ScriptError naming the file, the line and the fault. '#' starts a
 // comment; blank lines are skipped.

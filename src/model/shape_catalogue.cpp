@@ -2,6 +2,7 @@
 // Reading the shape catalogue, checking that it keeps the game inside its tables, and drawing a
 // random shape.
 #include "shape_catalogue.h"
+#include "model/input_file.h"
 #include "model/safe_text.h"
 
 #include <algorithm>
@@ -302,13 +303,14 @@ void CheckShapes(const ShapeTable& shapes, const std::string& fileName) {
 void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory, SurfaceSizes sizes) {
     const std::filesystem::path path = directory / "Pieces.dat";
     const std::string name = path.string();
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw CatalogueError(name + ": cannot be read: " + std::strerror(EISDIR));
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw CatalogueError(name + ": cannot be opened: " + std::strerror(errno));
+    std::string fault;
+    std::optional<InputFile> file = InputFile::Open(name, &fault);
+    std::optional<std::string> text;
+    if (file) text = file->ReadAll(kMaxCatalogueBytes, &fault);
+    if (!text) throw CatalogueError(SafeText(name, name.size()) + ": " + fault);
+    std::istringstream in(*text);
     ShapeTable loaded{};
-    ReadShapes(file, loaded, name, sizes);
+    ReadShapes(in, loaded, name, sizes);
     CheckShapes(loaded, name);
     shapes = loaded;
 }

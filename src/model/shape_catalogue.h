@@ -36,7 +36,11 @@ void ReadShapes(std::istream& in, ShapeTable& shapes, const std::string& fileNam
 // Refuses a catalogue whose records would take the game outside its tables or its sprite sheet.
 void CheckShapes(const ShapeTable& shapes, const std::string& fileName);
 
-// Reads and checks "Pieces.dat" from the given directory (the program's own).
+// The catalogue is a few kilobytes; a file far larger is not one, and is not read.
+constexpr std::size_t kMaxCatalogueBytes = 1024 * 1024;
+
+// Reads and checks "Pieces.dat" from the given directory (the program's own): a plain file of
+// at most kMaxCatalogueBytes, opened without blocking.
 void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory,
                 SurfaceSizes sizes = {});
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "model/geometry.h"
+#include "model/input_file.h"
 #include "model/shape_catalogue.h"
 #include "ui/option_reader.h"
 #include "vardolin/install_paths.h"
@@ -21,24 +22,9 @@ namespace vardolin {
 
 namespace {
 
-uint32_t Le32(const QByteArray& b, int at) {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 |
-           uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
-}
-
-uint16_t Le16(const QByteArray& b, int at) {
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-
 bool Fail(QString* error, const QString& path, const QString& fault) {
     if (error) *error = path + ": " + fault;
     return false;
-}
-
-// Bytes of pixel data that an uncompressed picture of this size and depth needs.
-qint64 PixelBytes(qint64 width, qint64 height, int bitsPerPixel) {
-    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return rowBytes * height;
 }
 
 // The running program's own path from the kernel, symbolic links resolved, as bytes; empty where
@@ -56,36 +42,30 @@ QString FileIn(const QString& directory, const char* name) {
     return QDir(directory).filePath(QString::fromLatin1(name));
 }
 
-std::optional<BmpSize> CheckBmpFile(const QString& path, QString* error) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) return Fail(error, path, "no such file"), std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        return Fail(error, path, "cannot be read: " + file.errorString()), std::nullopt;
-    const QByteArray header = file.read(54);
-    const qint64 size = file.size();
-    if (header.size() < 26 || header[0] != 'B' || header[1] != 'M')
-        return Fail(error, path, "is not a BMP picture"), std::nullopt;
-    const uint32_t offset = Le32(header, 10);
-    const int32_t width = int32_t(Le32(header, 18));
-    const int32_t height = int32_t(Le32(header, 22));
-    if (header.size() < 34 || width <= 0 || height == 0 || width > 32768 || height > 32768 ||
-        height < -32768)
-        return Fail(error, path, "has a damaged BMP header"), std::nullopt;
-    const int bits = Le16(header, 28);
-    const uint32_t compression = Le32(header, 30);
-    // An uncompressed picture must hold all its rows; a shorter file has been cut off.
-    if ((compression == 0 || compression == 3) &&
-        qint64(offset) + PixelBytes(width, std::abs(height), bits) > size)
-        return Fail(error, path, "is cut off before the end of its picture"), std::nullopt;
-    return BmpSize{width, std::abs(height)};
+std::optional<BmpPicture> ReadBmpFile(const QString& path, QString* error) {
+    std::string fault;
+    std::optional<InputFile> file = InputFile::Open(QFile::encodeName(path).toStdString(), &fault);
+    std::optional<std::string> bytes;
+    if (file) bytes = file->ReadAll(kMaxPictureBytes, &fault);
+    if (!bytes) return Fail(error, path, QString::fromStdString(fault)), std::nullopt;
+    const auto checked = CheckBmpBytes(*bytes);
+    if (const auto* problem = std::get_if<std::string>(&checked))
+        return Fail(error, path, QString::fromStdString(*problem)), std::nullopt;
+    BmpPicture picture{std::get<BmpSize>(checked), {}};
+    picture.image =
+        QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()), "BMP");
+    if (picture.image.isNull() || picture.image.width() != picture.size.width ||
+        picture.image.height() != picture.size.height)
+        return Fail(error, path, "cannot be read as a BMP picture"), std::nullopt;
+    return picture;
 }
 
 std::optional<BmpSize> LoadPictureFile(const QString& directory, const char* name, Surface& surface,
                                        QString* error) {
-    const QString path = FileIn(directory, name);
-    const std::optional<BmpSize> size = CheckBmpFile(path, error);
-    if (!size || !surface.LoadPicture(path, error)) return std::nullopt;
-    return size;
+    const std::optional<BmpPicture> picture = ReadBmpFile(FileIn(directory, name), error);
+    if (!picture) return std::nullopt;
+    surface.PutPicture(picture->image);
+    return picture->size;
 }
 
 bool SheetHoldsSprites(const QString& directory, BmpSize sheet, const ShapeTable& shapes,
@@ -126,10 +106,8 @@ bool LoadCatalogue(const QString& directory, ShapeTable& shapes, QString* error)
 
 bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictures,
                    QImage& background, QString* error) {
-    const QString formPath = FileIn(directory, "form.bmp");
-    if (!CheckBmpFile(formPath, error)) return false;
-    QImage form(formPath, "BMP");
-    if (form.isNull()) return Fail(error, formPath, "cannot be read as a BMP picture");
+    const std::optional<BmpPicture> form = ReadBmpFile(FileIn(directory, "form.bmp"), error);
+    if (!form) return false;
     const std::optional<BmpSize> sheet =
         LoadPictureFile(directory, "pieces.bmp", pictures.BMP, error);
     if (!sheet) return false;
@@ -140,7 +118,7 @@ bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictu
     if (!LoadCatalogue(directory, loaded, error)) return false;
     if (!SheetHoldsSprites(directory, *sheet, loaded, error)) return false;
     if (!BannerBigEnough(directory, *banner, error)) return false;
-    background = form.convertToFormat(QImage::Format_RGB32);
+    background = form->image.convertToFormat(QImage::Format_RGB32);
     shapes = loaded;
     return true;
 }

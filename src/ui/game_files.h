@@ -7,17 +7,18 @@
 #include <optional>
 
 #include "model/game_state.h"
+#include "ui/bmp_check.h"
 #include "ui/playfield_drawing.h"
 
 namespace vardolin {
 
-// Width and height of a BMP file whose header and size hold together; otherwise a message that
-// names the file and the fault.
-struct BmpSize {
-    int width = 0;
-    int height = 0;
+// A BMP file read whole (a plain file, opened without blocking), checked before it is decoded,
+// and decoded; otherwise a message that names the file and the fault.
+struct BmpPicture {
+    BmpSize size;
+    QImage image;
 };
-std::optional<BmpSize> CheckBmpFile(const QString& path, QString* error);
+std::optional<BmpPicture> ReadBmpFile(const QString& path, QString* error);
 
 // Loads a BMP file of the given directory into a surface, at its top-left corner.
 std::optional<BmpSize> LoadPictureFile(const QString& directory, const char* name, Surface& surface,

@@ -19,6 +19,7 @@
 #include "control/game.h"
 #include "control/script.h"
 #include "control/unattended.h"
+#include "model/input_file.h"
 #include "model/safe_text.h"
 #include "ui/game_files.h"
 #include "ui/headless_run.h"
@@ -202,10 +203,13 @@ class Recording {
 int Run(const Options& o, const QString& dataDir) {
     std::vector<ScriptEvent> script;
     if (!o.script.empty()) {
-        std::ifstream file(o.script);  // the exact bytes of the command line
         try {
-            if (!file) throw ScriptError(o.script + ": cannot be opened");
-            script = ReadScript(file, o.script);
+            std::string fault;
+            const std::optional<InputFile> file = InputFile::Open(o.script, &fault);
+            if (!file) throw ScriptError(SafeText(o.script, o.script.size()) + ": " + fault);
+            InputFileBuffer bytes(*file);
+            std::istream in(&bytes);
+            script = ReadScript(in, o.script);
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "vardolin-headless: %s\n", e.what());
             return 2;

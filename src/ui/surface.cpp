@@ -122,7 +122,11 @@ bool Surface::LoadPicture(const QString& path, QString* error) {
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) return fail(path + ": " + reader.errorString());
+    PutPicture(picture);
+    return true;
+}
 
+void Surface::PutPicture(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     QImage loaded = BlankImage(outerWidth_, outerHeight_);
     const int width = std::min(rgb.width(), loaded.width());
@@ -131,7 +135,6 @@ bool Surface::LoadPicture(const QString& path, QString* error) {
         std::memcpy(loaded.scanLine(y), rgb.constScanLine(y), size_t(width) * sizeof(QRgb));
     }
     image_ = std::move(loaded);
-    return true;
 }
 
 void Surface::Refresh() {

@@ -39,6 +39,8 @@ class Surface {
     // surface keeps its size and the picture's overhang is dropped. On failure the surface is
     // unchanged and *error (when given) says why.
     bool LoadPicture(const QString& path, QString* error);
+    // The same with a picture already decoded.
+    void PutPicture(const QImage& picture);
 
     // Asks whoever shows the surface to show its image now.
     void Refresh();

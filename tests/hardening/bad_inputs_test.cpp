@@ -3,6 +3,8 @@
 // file and the fault, end with status 1, write nothing and not hang.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,12 +14,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "../bmp_bytes.h"
 
 namespace vardolin {
 namespace {
@@ -83,8 +88,11 @@ struct BadInput {
     // What the message must say after "vardolin: <path>: ", in order; the first piece starts
     // right there, and the last one ends the line.
     std::vector<QString> fault;
-    bool directory = false;  // a directory of that name stands in the file's place
+    // What stands in the file's place, when it is not a file of those contents.
+    enum class StandIn { File, Directory, Fifo, LinkToZeroes };
+    StandIn standIn = StandIn::File;
 };
+using StandIn = BadInput::StandIn;
 
 // Faults that each of the three pictures is given in turn.
 struct PictureFault {
@@ -116,6 +124,32 @@ const PictureFault kPictureFaults[] = {
     {"PngRenamed",
      [](const char*) -> std::optional<QByteArray> { return Encoded(556, 396, "PNG"); },
      "is not a BMP picture"},
+    // Run-length pictures whose stream ends early or points outside the file, a picture of few
+    // colours without its palette, and a tiny file that declares a huge picture.
+    {"RunLengthsCutInHalf",
+     [](const char*) -> std::optional<QByteArray> {
+         const QByteArray whole = testing::Rle8Picture(556, 396);
+         return whole.left(whole.size() / 2);
+     },
+     "is cut off before the end of its picture"},
+    {"PixelsPastTheEnd",
+     [](const char*) -> std::optional<QByteArray> {
+         return testing::WithPixelsPastTheEnd(testing::Rle8Picture(556, 396));
+     },
+     "is cut off before the end of its picture"},
+    {"EightBitsWithoutPalette",
+     [](const char*) -> std::optional<QByteArray> {
+         return testing::EightBitsWithoutPalette(556, 396);
+     },
+     "has no palette for its colours"},
+    {"DeclaresAHugePicture",
+     [](const char*) -> std::optional<QByteArray> {
+         QByteArray b = testing::Rle8Picture(16, 16);
+         testing::PutLe(b, 18, 5600, 4);
+         testing::PutLe(b, 22, 5600, 4);
+         return b;
+     },
+     "is 5600 x 5600 px, more than 4096 px on a side"},
 };
 
 // Pictures that are sound BMP files but too small for what the game takes from them.
@@ -147,12 +181,20 @@ std::vector<BadInput> PictureCases() {
                              file,
                              [file, make = f.contents] { return make(file); },
                              {f.fault}});
+    const std::pair<const char*, StandIn> standIns[] = {
+        {"_DirectoryInItsPlace", StandIn::Directory},
+        {"_FifoInItsPlace", StandIn::Fifo},
+        {"_LinkToADevice", StandIn::LinkToZeroes},
+    };
+    const char* const standInFaults[] = {"is a directory, not a file", "is a FIFO, not a file",
+                                         "is a device, not a file"};
     for (const char* file : kPictureFiles)
-        cases.push_back({QString(file).remove(".bmp").toStdString() + "_DirectoryInItsPlace",
-                         file,
-                         [] { return std::optional<QByteArray>(); },
-                         {"no such file"},
-                         true});
+        for (int i = 0; i < 3; ++i)
+            cases.push_back({QString(file).remove(".bmp").toStdString() + standIns[i].first,
+                             file,
+                             [] { return std::optional<QByteArray>(); },
+                             {standInFaults[i]},
+                             standIns[i].second});
     for (const TooSmall& t : kTooSmall)
         cases.push_back(
             {t.name,
@@ -236,8 +278,22 @@ std::vector<BadInput> CatalogueCases() {
         {"DirectoryInItsPlace",
          "Pieces.dat",
          [] { return Contents(); },
-         {"cannot be ", ": Is a directory"},
-         true},
+         {"is a directory, not a file"},
+         StandIn::Directory},
+        {"FifoInItsPlace",
+         "Pieces.dat",
+         [] { return Contents(); },
+         {"is a FIFO, not a file"},
+         StandIn::Fifo},
+        {"LinkToADevice",
+         "Pieces.dat",
+         [] { return Contents(); },
+         {"is a device, not a file"},
+         StandIn::LinkToZeroes},
+        {"LargerThanACatalogueCanBe",
+         "Pieces.dat",
+         [] { return Contents(QByteArray(1024 * 1024 + 1, '1')); },
+         {"is larger than 1 MB"}},
         // An editor's byte order mark is not part of the first item.
         {"ByteOrderMark",
          "Pieces.dat",
@@ -273,9 +329,17 @@ std::map<QString, QByteArray> Snapshot(const QString& directory) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        files[QDir(directory).relativeFilePath(path)] =
-            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<directory>");
+        const QFileInfo info(path);
+        QByteArray& held = files[QDir(directory).relativeFilePath(path)];
+        // A FIFO or a link to a device is never opened here: it would block, or never end.
+        if (info.isSymLink()) {
+            held = "<link to " + info.symLinkTarget().toUtf8() + ">";
+        } else if (!info.isFile()) {
+            held = info.isDir() ? "<directory>" : "<not a file>";
+        } else {
+            QFile file(path);
+            held = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
     }
     return files;
 }
@@ -308,8 +372,15 @@ TEST_P(BadInputs, StopStartUpWithAClearMessageAndWriteNothing) {
     size_t placed = 1;
     for (const char* name : kGameFiles) {
         const bool spoiled = name == std::string(c.file);
-        if (spoiled && c.directory) {
-            ASSERT_TRUE(QDir(gameDir.path()).mkdir(name));
+        const QByteArray where = QFile::encodeName(QDir(gameDir.path()).filePath(name));
+        if (spoiled && c.standIn != StandIn::File) {
+            if (c.standIn == StandIn::Directory) {
+                ASSERT_TRUE(QDir(gameDir.path()).mkdir(name));
+            } else if (c.standIn == StandIn::Fifo) {
+                ASSERT_EQ(mkfifo(where.constData(), 0600), 0);
+            } else {
+                ASSERT_EQ(symlink("/dev/zero", where.constData()), 0);
+            }
             ++placed;
             continue;
         }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,28 @@ TEST(Headless, ScriptMessagesShowOutsideBytesSafely) {
     const RunResult big = Headless({"--script", huge});
     EXPECT_EQ(big.status, 2);
     EXPECT_LT(big.err.size(), 1000) << "the message carried the whole word";
+}
+
+TEST(Headless, ScriptsAreReadOnlyFromPlainFilesAndLinesOfSaneLength) {
+    QTemporaryDir dir;
+    const QString fifo = QDir(dir.path()).filePath("fifo.script");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        QString script;
+        QString fault;
+    };
+    const Case cases[] = {
+        {fifo, "fifo.script: is a FIFO, not a file"},
+        {"/dev/zero", "/dev/zero: is a device, not a file"},
+        {dir.path(), ": is a directory, not a file"},
+        {WriteFile(dir, "long.script", "1 press Left" + QByteArray(5000, ' ') + "\n"),
+         "long.script:1: a line longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Headless({"--script", c.script});
+        EXPECT_EQ(r.status, 2) << c.script.toStdString();
+        EXPECT_TRUE(r.err.contains(c.fault)) << r.err.toStdString();
+    }
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST(ShapeLoader, NamesAMissingFile) {
         LoadShapes(shapes, nowhere);
         FAIL() << "a missing catalogue loaded";
     } catch (const CatalogueError& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/vardolin/Pieces.dat: cannot be opened"),
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/vardolin/Pieces.dat: no such file"),
                   std::string::npos)
             << e.what();
     }
@@ -231,7 +231,7 @@ TEST(ShapeLoader, RefusesADirectoryInPlaceOfTheFile) {
         LoadShapes(shapes, dir);
         ADD_FAILURE() << "a directory loaded as a catalogue";
     } catch (const CatalogueError& e) {
-        EXPECT_NE(std::string(e.what()).find("Pieces.dat: cannot be read: Is a directory"),
+        EXPECT_NE(std::string(e.what()).find("Pieces.dat: is a directory, not a file"),
                   std::string::npos)
             << e.what();
     }

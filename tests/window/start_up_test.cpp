@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "../bmp_bytes.h"
 #include "ui/game_files.h"
 #include "ui/option_reader.h"
 #include "vardolin/install_paths.h"
@@ -125,6 +126,35 @@ TEST(OptionReader, RefusesWhatItCannotKeepOrRead) {
         }
         EXPECT_EQ(reader.Error(), c.error) << c.args.back();
     }
+}
+
+// Pictures in forms a toolkit reads but seldom writes are taken as they are, and decoded whole.
+TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        const QString path = QDir(dir.path()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    QFile shipped(QDir(VARDOLIN_DATA_DIR).filePath("form.bmp"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray form = shipped.readAll();
+    QString error;
+    const auto old = ReadBmpFile(write("old.bmp", testing::WithOldHeader(form)), &error);
+    ASSERT_TRUE(old) << error.toStdString();
+    EXPECT_EQ(old->image.convertToFormat(QImage::Format_RGB32),
+              QImage::fromData(form, "BMP").convertToFormat(QImage::Format_RGB32));
+
+    const auto runs = ReadBmpFile(write("runs.bmp", testing::Rle8Picture(300, 70)), &error);
+    ASSERT_TRUE(runs) << error.toStdString();
+    EXPECT_EQ(runs->size.width, 300);
+    EXPECT_EQ(runs->size.height, 70);
+    const QImage rgb = runs->image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(rgb.pixel(x, y), qRgb(192, 32, 32)) << x << "," << y;
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// BMP pictures made byte by byte for the tests of the picture checks: run-length compressed ones,
+// the old 12-byte header, and damaged variants that no toolkit would write.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace vardolin::testing {
+
+inline void PutLe(QByteArray& b, int at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) b[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// An 8-bit run-length picture of one colour (palette entry 1 = red), complete: every row written
+// in runs, ended, and the picture closed by its end mark.
+inline QByteArray Rle8Picture(int width, int height) {
+    QByteArray b(54 + 256 * 4, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    PutLe(b, 10, 54 + 256 * 4, 4);
+    PutLe(b, 14, 40, 4);
+    PutLe(b, 18, uint32_t(width), 4);
+    PutLe(b, 22, uint32_t(height), 4);
+    PutLe(b, 26, 1, 2);
+    PutLe(b, 28, 8, 2);
+    PutLe(b, 30, 1, 4);               // run-length, 8 bits
+    PutLe(b, 54 + 4, 0x00c02020, 4);  // entry 1: red 192, green 32, blue 32
+    for (int row = 0; row < height; ++row) {
+        for (int left = width; left > 0; left -= 255) {
+            b.append(char(std::min(left, 255)));
+            b.append(char(1));
+        }
+        b.append(char(0));
+        b.append(char(0));
+    }
+    b.append(char(0));
+    b.append(char(1));
+    PutLe(b, 2, uint32_t(b.size()), 4);
+    return b;
+}
+
+// The same picture saying its pixels start past the end of the file.
+inline QByteArray WithPixelsPastTheEnd(QByteArray b) {
+    PutLe(b, 10, uint32_t(b.size() + 100), 4);
+    return b;
+}
+
+// An 8-bit uncompressed picture whose pixels follow the header at once: it has no palette.
+inline QByteArray EightBitsWithoutPalette(int width, int height) {
+    const int row = (width + 3) / 4 * 4;
+    QByteArray b(54 + row * height, '\1');
+    b[0] = 'B';
+    b[1] = 'M';
+    for (int at = 2; at < 54; ++at) b[at] = 0;
+    PutLe(b, 2, uint32_t(b.size()), 4);
+    PutLe(b, 10, 54, 4);
+    PutLe(b, 14, 40, 4);
+    PutLe(b, 18, uint32_t(width), 4);
+    PutLe(b, 22, uint32_t(height), 4);
+    PutLe(b, 26, 1, 2);
+    PutLe(b, 28, 8, 2);
+    return b;
+}
+
+// A 24-bit uncompressed picture (as a toolkit writes one) turned into the old 12-byte header.
+inline QByteArray WithOldHeader(const QByteArray& picture) {
+    const uint32_t offset = uint8_t(picture[10]) | uint8_t(picture[11]) << 8 |
+                            uint8_t(picture[12]) << 16 | uint32_t(uint8_t(picture[13])) << 24;
+    QByteArray b = picture.left(26);
+    PutLe(b, 14, 12, 4);
+    PutLe(b, 18, uint8_t(picture[18]) | uint8_t(picture[19]) << 8, 2);
+    PutLe(b, 20, uint8_t(picture[22]) | uint8_t(picture[23]) << 8, 2);
+    PutLe(b, 22, 1, 2);
+    PutLe(b, 24, 24, 2);
+    PutLe(b, 10, 26, 4);
+    b.append(picture.mid(int(offset)));
+    PutLe(b, 2, uint32_t(b.size()), 4);
+    return b;
+}
+
+}  // namespace vardolin::testing
