@@ -8,8 +8,10 @@ option(VARDOLIN_FUZZ "Build the libFuzzer targets for the catalogue and script r
 
 # What both the fuzzers and the replay ask of the readers.
 if(BUILD_TESTING OR VARDOLIN_FUZZ)
-    add_library(vardolin_reader_checks STATIC tests/hardening/reader_checks.cpp)
-    target_include_directories(vardolin_reader_checks PUBLIC tests)
+    # The picture check is plain C++ of the window's side; the replay builds it here on its own.
+    add_library(vardolin_reader_checks STATIC tests/hardening/reader_checks.cpp
+                                              src/ui/bmp_check.cpp)
+    target_include_directories(vardolin_reader_checks PUBLIC tests ${VARDOLIN_ui_ROOT})
     target_link_libraries(vardolin_reader_checks PUBLIC vardolin_control)
 endif()
 
@@ -46,4 +48,9 @@ if(VARDOLIN_FUZZ)
             ${VARDOLIN_SANITIZERS} -fsanitize=fuzzer)
         target_link_options(vardolin_${reader}_fuzz PRIVATE -fsanitize=fuzzer)
     endforeach()
+    # The picture check is plain C++ of the window's side, built here on its own.
+    add_executable(vardolin_picture_fuzz fuzz/picture_fuzz.cpp src/ui/bmp_check.cpp)
+    target_include_directories(vardolin_picture_fuzz PRIVATE ${VARDOLIN_ui_ROOT})
+    target_compile_options(vardolin_picture_fuzz PRIVATE ${VARDOLIN_SANITIZERS} -fsanitize=fuzzer)
+    target_link_options(vardolin_picture_fuzz PRIVATE ${VARDOLIN_SANITIZERS} -fsanitize=fuzzer)
 endif()

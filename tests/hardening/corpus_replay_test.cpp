@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <variant>
 
 #include "hardening/reader_checks.h"
+#include "ui/bmp_check.h"
 
 namespace vardolin::hardening {
 namespace {
@@ -69,6 +71,26 @@ TEST(CorpusReplay, ScriptsAreReadOrRefusedAndAcceptedOnesComeInPassOrder) {
     }
     EXPECT_GT(outcomes.accepted, 0) << "no script in the corpus is accepted";
     EXPECT_GT(outcomes.refused, 0) << "no script in the corpus is refused";
+}
+
+TEST(CorpusReplay, PicturesAreCheckedAndAcceptedOnesHaveASizeTheGameAffords) {
+    Outcomes outcomes;
+    for (const fs::path& file : CorpusFiles("picture")) {
+        SCOPED_TRACE(file.filename().string());
+        const auto checked = CheckBmpBytes(Bytes(file));
+        const auto* size = std::get_if<BmpSize>(&checked);
+        if (!size) {
+            ++outcomes.refused;
+            continue;
+        }
+        ++outcomes.accepted;
+        EXPECT_GT(size->width, 0);
+        EXPECT_GT(size->height, 0);
+        EXPECT_LE(size->width, kMaxPictureSide);
+        EXPECT_LE(size->height, kMaxPictureSide);
+    }
+    EXPECT_GT(outcomes.accepted, 0) << "no picture in the corpus is accepted";
+    EXPECT_GT(outcomes.refused, 0) << "no picture in the corpus is refused";
 }
 
 // The range check itself must pass the shipped catalogue and catch each kind of stray value.
