@@ -6,6 +6,8 @@
 # finds its data from its own directory, through a relative path written into
 # "vardolin/install_paths.h", so an installed tree works wherever it is unpacked or DESTDIR puts it.
 include(GNUInstallDirs)
+# What a plain install puts down is the "game" component; the Debian package adds its own files.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 set(VARDOLIN_INSTALL_GAMESDIR games CACHE STRING
     "Where the programs are installed (relative to the prefix, or absolute)")
 set(VARDOLIN_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/vardolin CACHE STRING

@@ -41,6 +41,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # install leaves out; the package holds every component in one.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
-set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_COMPONENTS_ALL game debian)
 
 include(CPack)
