@@ -38,23 +38,6 @@ vardolin_add_tests(vardolin_window_tests
     DEPENDS vardolin
     OWN_MAIN OFFSCREEN)
 
-# Installing: the game reads its files from its own directory, so the program and its data live
-# together in lib/vardolin, with a link on the path, a menu entry and the icon.
-include(GNUInstallDirs)
-set(VARDOLIN_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/vardolin)
-install(TARGETS vardolin RUNTIME DESTINATION ${VARDOLIN_INSTALL_DIR})
-install(FILES data/Pieces.dat data/pieces.bmp data/GameOver.bmp data/form.bmp data/vardolin.png
-              data/vardolin-16.png
-        DESTINATION ${VARDOLIN_INSTALL_DIR})
-install(CODE "
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(CREATE_LINK ../${VARDOLIN_INSTALL_DIR}/vardolin
-         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vardolin\" SYMBOLIC)")
-install(FILES data/vardolin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/vardolin.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-install(FILES data/vardolin-16.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/16x16/apps
-        RENAME vardolin.png)
-
 vardolin_add_tests(vardolin_headless_tests
     SOURCES tests/headless/headless_test.cpp
     LIBRARIES Qt6::Core

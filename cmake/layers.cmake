@@ -19,20 +19,5 @@ vardolin_layer_root(ui)
 set(VARDOLIN_GENERATED_ROOT ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${VARDOLIN_GENERATED_ROOT}/vardolin/version.h
                @ONLY)
-# Where the installed program finds its data, relative to its own directory.
-include(GNUInstallDirs)
-set(VARDOLIN_INSTALL_GAMESDIR games CACHE STRING "Where the programs are installed (relative to the prefix, or absolute)")
-set(VARDOLIN_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/vardolin CACHE STRING
-    "Where the catalogue and the pictures are installed (relative to the prefix, or absolute)")
-foreach(dir GAMESDIR GAMEDATADIR)
-    if(IS_ABSOLUTE "${VARDOLIN_INSTALL_${dir}}")
-        set(VARDOLIN_FULL_${dir} "${VARDOLIN_INSTALL_${dir}}")
-    else()
-        set(VARDOLIN_FULL_${dir} "${CMAKE_INSTALL_PREFIX}/${VARDOLIN_INSTALL_${dir}}")
-    endif()
-endforeach()
-file(RELATIVE_PATH VARDOLIN_DATA_FROM_PROGRAM ${VARDOLIN_FULL_GAMESDIR} ${VARDOLIN_FULL_GAMEDATADIR})
-configure_file(${CMAKE_CURRENT_LIST_DIR}/install_paths.h.in
-               ${VARDOLIN_GENERATED_ROOT}/vardolin/install_paths.h @ONLY)
 add_library(vardolin_version INTERFACE)
 target_include_directories(vardolin_version INTERFACE ${VARDOLIN_GENERATED_ROOT})

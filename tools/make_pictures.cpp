@@ -3,9 +3,10 @@
 //
 //   vardolin-make-pictures OUTPUT_DIR [CATALOGUE_DIR]
 //
-// The catalogue "Pieces.dat" is read from CATALOGUE_DIR, by default the directory that holds this
-// program (where the build puts a copy of it). The pictures come out the same on every machine:
-// they are drawn pixel by pixel, with no fonts and no antialiasing.
+// The pictures the game reads go straight into OUTPUT_DIR, the desktop's larger icons into
+// OUTPUT_DIR/icons. The catalogue "Pieces.dat" is read from CATALOGUE_DIR, by default the directory
+// that holds this program (where the build puts a copy of it). The pictures come out the same on
+// every machine: they are drawn pixel by pixel, with no fonts and no antialiasing.
 #include <QCoreApplication>
 
 #include <exception>

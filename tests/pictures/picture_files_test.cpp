@@ -8,10 +8,14 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "model/shape_catalogue.h"
 #include "pictures/picture_files.h"
+#include "pictures/window_icon.h"
 
 namespace vardolin {
 namespace {
@@ -84,23 +88,65 @@ TEST(PictureFiles, BitmapsAreUncompressed24BitOfTheExpectedSize) {
     }
 }
 
-// The window icon: a small picture of at most 16 colours with a clear ground around its cells.
+// Every icon, the window's two and the desktop's larger ones: a picture of the size its name
+// claims, of at most 16 colours, with a clear ground around its cells.
+struct IconFile {
+    const char* name;
+    int size;
+};
+constexpr IconFile kIcons[] = {
+    {"vardolin-16.png", 16},         {"vardolin.png", 32},
+    {"icons/vardolin-48.png", 48},   {"icons/vardolin-64.png", 64},
+    {"icons/vardolin-128.png", 128}, {"icons/vardolin-256.png", 256},
+};
+
 TEST(PictureFiles, IconsAreSmallPalettePicturesWithClearGround) {
-    for (const auto& [name, size] : {std::pair{"vardolin.png", 32}, {"vardolin-16.png", 16}}) {
-        SCOPED_TRACE(name);
-        const QImage icon(kDataDir + "/" + name);
-        ASSERT_EQ(icon.size(), QSize(size, size));
+    for (const IconFile& file : kIcons) {
+        SCOPED_TRACE(file.name);
+        const QImage icon(kDataDir + "/" + file.name);
+        ASSERT_EQ(icon.size(), QSize(file.size, file.size));
         QSet<QRgb> colours;
         int clear = 0;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < file.size; ++y) {
+            for (int x = 0; x < file.size; ++x) {
                 colours.insert(icon.pixel(x, y));
                 clear += qAlpha(icon.pixel(x, y)) == 0;
             }
         }
         EXPECT_LE(colours.size(), 16);
         EXPECT_GT(clear, 0);
-        EXPECT_LT(clear, size * size / 2);
+        EXPECT_LT(clear, file.size * file.size / 2);
+    }
+    EXPECT_THROW(DrawWindowIcon(24), std::invalid_argument);
+}
+
+// Each size is drawn for itself: a larger icon is never a smaller one blown up pixel for pixel
+// (a smooth blow-up would break the 16 colours above). Pixels are compared premultiplied, so
+// that every clear pixel reads the same whatever colour a file gives it, and alone, since a
+// file's colour space would make two images of the same pixels unequal.
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            if (left.pixel(x, y) != right.pixel(x, y)) return false;
+        }
+    }
+    return true;
+}
+
+TEST(PictureFiles, NoIconIsABlownUpSmallerOne) {
+    for (const IconFile& small : kIcons) {
+        const QImage smaller(kDataDir + "/" + small.name);
+        for (const IconFile& large : kIcons) {
+            if (large.size <= small.size) continue;
+            SCOPED_TRACE(std::string(large.name) + " against " + small.name);
+            const QImage larger(kDataDir + "/" + large.name);
+            ASSERT_EQ(larger.size(), QSize(large.size, large.size));
+            EXPECT_FALSE(SamePixels(larger, smaller.scaled(larger.size(), Qt::IgnoreAspectRatio,
+                                                           Qt::FastTransformation)));
+        }
     }
 }
 

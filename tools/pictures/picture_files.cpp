@@ -19,13 +19,17 @@ constexpr int kDotsPerMeter = 3780;
 
 }  // namespace
 
-const std::array<PictureFile, 5>& PictureFiles() {
-    static const std::array<PictureFile, 5> kFiles{{
+const std::array<PictureFile, 9>& PictureFiles() {
+    static const std::array<PictureFile, 9> kFiles{{
         {"pieces.bmp", DrawSpriteSheet},
         {"GameOver.bmp", [](const ShapeTable&) { return DrawGameOverBanner(); }},
         {"form.bmp", [](const ShapeTable&) { return DrawWindowBackground(); }},
         {"vardolin.png", [](const ShapeTable&) { return DrawWindowIcon(32); }},
         {"vardolin-16.png", [](const ShapeTable&) { return DrawWindowIcon(16); }},
+        {"icons/vardolin-48.png", [](const ShapeTable&) { return DrawWindowIcon(48); }},
+        {"icons/vardolin-64.png", [](const ShapeTable&) { return DrawWindowIcon(64); }},
+        {"icons/vardolin-128.png", [](const ShapeTable&) { return DrawWindowIcon(128); }},
+        {"icons/vardolin-256.png", [](const ShapeTable&) { return DrawWindowIcon(256); }},
     }};
     return kFiles;
 }
@@ -33,6 +37,7 @@ const std::array<PictureFile, 5>& PictureFiles() {
 void WritePictures(const ShapeTable& shapes, const std::filesystem::path& directory) {
     for (const PictureFile& file : PictureFiles()) {
         const std::filesystem::path path = directory / file.name;
+        std::filesystem::create_directories(path.parent_path());
         QImage picture = file.draw(shapes);
         // A fixed resolution in the header: left alone, it would follow the screen of whatever
         // machine draws the pictures.

@@ -18,12 +18,13 @@ struct PictureFile {
     std::function<QImage(const ShapeTable&)> draw;
 };
 
-// Every picture beside the game's program, under the name the game looks for.
-const std::array<PictureFile, 5>& PictureFiles();
+// Every picture the game ships, by its path under data/: the ones the game reads at start-up
+// under the names it looks for, then the larger icons the desktop shows, in icons/.
+const std::array<PictureFile, 9>& PictureFiles();
 
-// Draws every picture from the catalogue and saves it into directory: the sheet, the banner and
-// the background as 24-bit BMP files, the icons as PNG. Throws std::runtime_error when a file
-// cannot be written.
+// Draws every picture from the catalogue and saves it into directory (making icons/ there): the
+// sheet, the banner and the background as 24-bit BMP files, the icons as PNG. Throws
+// std::runtime_error when a file cannot be written.
 void WritePictures(const ShapeTable& shapes, const std::filesystem::path& directory);
 
 }  // namespace vardolin

@@ -48,21 +48,58 @@ QImage ToPalette(const QImage& image) {
     return packed;
 }
 
-// A cell of 8 px gets the outline and bevel of the pieces in the game; one of 4 px has room only
-// for a lit and a shaded edge around its face.
-void DrawIconCell(QImage& image, const QRect& rect, const BevelTones& tones) {
-    if (rect.width() >= 8) {
-        DrawBlock(image, rect, tones, 1);
-    } else {
+// How a cell of the icon is drawn at one size. The small sizes keep the one-pixel outline of the
+// game's pieces; larger ones widen outline and bevel by hand-picked steps rather than in
+// proportion, so each size stays crisp and none is a blown-up copy of a smaller one.
+struct CellStyle {
+    int outline;  // 0: no dark outline, only a lit and a shaded edge (the 16 px icon)
+    int bevel;    // width of the lit and the shaded band inside the outline
+    int glint;    // side of the bright square in the lit corner of the face, 0 for none
+};
+
+CellStyle StyleFor(int size) {
+    switch (size) {
+        case 16:
+            return {0, 1, 0};
+        case 32:
+            return {1, 1, 0};
+        case 48:
+            return {1, 2, 0};
+        case 64:
+            return {1, 2, 2};
+        case 128:
+            return {2, 3, 4};
+        case 256:
+            return {3, 7, 8};
+        default:
+            throw std::invalid_argument("the icon comes in 16, 32, 48, 64, 128 and 256 px");
+    }
+}
+
+// The glint is one shared near-white, so that the largest icon still fits in 16 colours.
+constexpr QRgb kGlint = 0xfff8f8f0;
+
+void DrawIconCell(QImage& image, const QRect& rect, const BevelTones& tones,
+                  const CellStyle& style) {
+    if (style.outline == 0) {
         Fill(image, rect, tones.face);
-        DrawRing(image, rect, 1, tones.light, tones.dark);
+        DrawRing(image, rect, style.bevel, tones.light, tones.dark);
+        return;
+    }
+    // DrawBlock draws a one-pixel outline; a wider one is laid over the outer bevel rows.
+    DrawBlock(image, rect, tones, style.outline - 1 + style.bevel);
+    DrawRing(image, rect, style.outline, tones.edge, tones.edge);
+    if (style.glint > 0) {
+        const int inset = style.outline + style.bevel + style.glint / 2;
+        Fill(image, QRect(rect.left() + inset, rect.top() + inset, style.glint, style.glint),
+             kGlint);
     }
 }
 
 }  // namespace
 
 QImage DrawWindowIcon(int size) {
-    if (size != 16 && size != 32) throw std::invalid_argument("the icon comes in 16 and 32 px");
+    const CellStyle style = StyleFor(size);
     const int cell = size / kCellsAcross;
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(qRgba(0, 0, 0, 0));
@@ -70,7 +107,7 @@ QImage DrawWindowIcon(int size) {
         for (int col = 0; col < kCellsAcross; ++col) {
             if (kStack[row][col] >= 0) {
                 DrawIconCell(image, QRect(col * cell, row * cell, cell, cell),
-                             TonesOf(KindColour(kStack[row][col])));
+                             TonesOf(KindColour(kStack[row][col])), style);
             }
         }
     }
