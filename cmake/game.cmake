@@ -29,15 +29,33 @@ target_link_libraries(vardolin_headless PUBLIC vardolin_game vardolin_demo)
 add_executable(vardolin-headless src/ui/headless_main.cpp)
 target_link_libraries(vardolin-headless PRIVATE vardolin_headless)
 
+# Adds one game to a best-scores file, so that tests can end two games at the same moment.
+if(BUILD_TESTING)
+    add_executable(score_adder tests/window/score_adder.cpp)
+    target_link_libraries(score_adder PRIVATE vardolin_window)
+endif()
+
 vardolin_add_tests(vardolin_window_tests
     SOURCES
         tests/window/window_test_main.cpp
         tests/window/main_window_test.cpp
+        tests/window/score_file_test.cpp
         tests/window/start_up_test.cpp
     LIBRARIES vardolin_window Qt6::Test
     DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
-    DEPENDS vardolin
+                VARDOLIN_SCORE_ADDER="$<TARGET_FILE:score_adder>"
+    DEPENDS vardolin score_adder
     OWN_MAIN OFFSCREEN)
+
+# The picture boxes' borders, drawn on screens scaled by a half and a whole step.
+if(BUILD_TESTING)
+    foreach(scale 1.5 2)
+        add_test(NAME PictureBorder.CrispAtScale${scale}
+            COMMAND vardolin_window_tests --gtest_filter=PictureBorder.*)
+        set_tests_properties(PictureBorder.CrispAtScale${scale} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
+    endforeach()
+endif()
 
 # Installing: the game reads its files from its own directory, so the program and its data live
 # together in lib/vardolin, with a link on the path, a menu entry and the icon.
