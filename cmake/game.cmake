@@ -55,6 +55,13 @@ if(BUILD_TESTING)
         set_tests_properties(PictureBorder.CrispAtScale${scale} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
     endforeach()
+    # A message box sizes itself to the screen; on a desktop-sized one it would outgrow the
+    # window, which the default offscreen screen of 800 px hides.
+    add_test(NAME Window.TheAboutBoxStaysInsideTheWindowOnAWideScreen
+        COMMAND vardolin_window_tests --gtest_filter=Window.TheAboutBoxStaysInsideTheWindow)
+    set_tests_properties(Window.TheAboutBoxStaysInsideTheWindowOnAWideScreen PROPERTIES
+        ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/window/wide_screen.json")
 endif()
 
 # Installing: the game reads its files from its own directory, so the program and its data live

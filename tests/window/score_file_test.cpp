@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "environment_value.h"
 #include "ui/score_file.h"
 
 namespace vardolin {
@@ -27,21 +28,6 @@ void Put(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// Sets an environment variable for one test, and puts it back.
-class EnvironmentValue {
-  public:
-    EnvironmentValue(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~EnvironmentValue() { had_ ? (void)qputenv(name_, old_) : (void)qunsetenv(name_); }
-
-  private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
     ScoreData data;
