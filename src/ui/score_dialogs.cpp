@@ -50,6 +50,7 @@ void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked) {
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setFocusPolicy(Qt::NoFocus);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     for (int row = 0; row < int(table.size()); ++row) {
         const ScoreEntry& e = table[size_t(row)];
         const QStringList cells = {QString::fromStdString(e.name), QString::number(e.score),
@@ -69,8 +70,9 @@ void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked) {
             grid->setItem(row, column, item);
         }
     }
-    grid->resizeColumnsToContents();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // The name takes what the numbers leave.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     int height = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
     for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
     grid->setMinimumHeight(height);
