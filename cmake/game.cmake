@@ -12,6 +12,8 @@ target_link_libraries(vardolin_game PUBLIC vardolin_drawing vardolin_control Qt6
 
 add_library(vardolin_window STATIC
     src/ui/main_window.cpp
+    src/ui/score_file.cpp
+    src/ui/score_dialogs.cpp
     src/ui/picture_box.cpp
     src/ui/key_codes.cpp
     src/ui/key_repeat.cpp
@@ -28,15 +30,40 @@ target_link_libraries(vardolin_headless PUBLIC vardolin_game vardolin_demo)
 add_executable(vardolin-headless src/ui/headless_main.cpp)
 target_link_libraries(vardolin-headless PRIVATE vardolin_headless)
 
+# Adds one game to a best-scores file, so that tests can end two games at the same moment.
+if(BUILD_TESTING)
+    add_executable(score_adder tests/window/score_adder.cpp)
+    target_link_libraries(score_adder PRIVATE vardolin_window)
+endif()
+
 vardolin_add_tests(vardolin_window_tests
     SOURCES
         tests/window/window_test_main.cpp
         tests/window/main_window_test.cpp
+        tests/window/score_file_test.cpp
         tests/window/start_up_test.cpp
     LIBRARIES vardolin_window Qt6::Test
     DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
-    DEPENDS vardolin
+                VARDOLIN_SCORE_ADDER="$<TARGET_FILE:score_adder>"
+    DEPENDS vardolin score_adder
     OWN_MAIN OFFSCREEN)
+
+# The picture boxes' borders, drawn on screens scaled by a half and a whole step.
+if(BUILD_TESTING)
+    foreach(scale 1.5 2)
+        add_test(NAME PictureBorder.CrispAtScale${scale}
+            COMMAND vardolin_window_tests --gtest_filter=PictureBorder.*)
+        set_tests_properties(PictureBorder.CrispAtScale${scale} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}")
+    endforeach()
+    # A message box sizes itself to the screen; on a desktop-sized one it would outgrow the
+    # window, which the default offscreen screen of 800 px hides.
+    add_test(NAME Window.TheAboutBoxStaysInsideTheWindowOnAWideScreen
+        COMMAND vardolin_window_tests --gtest_filter=Window.TheAboutBoxStaysInsideTheWindow)
+    set_tests_properties(Window.TheAboutBoxStaysInsideTheWindowOnAWideScreen PROPERTIES
+        ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/window/wide_screen.json")
+endif()
 
 vardolin_add_tests(vardolin_headless_tests
     SOURCES tests/headless/headless_test.cpp

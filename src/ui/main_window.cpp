@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
-// the clock and the About box, and the game loop's way to the screen.
+// the clock, the About box and the best scores, and the game loop's way to the screen.
 #include "main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include "ui/box_rect.h"
 #include "ui/game_files.h"
 #include "ui/key_codes.h"
+#include "ui/score_dialogs.h"
 
 namespace vardolin {
 
@@ -58,7 +61,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
-    label->setAlignment(align | Qt::AlignVCenter);
+    // Top-aligned, so a label's text stands where the background picture expects it whatever
+    // the height of its box.
+    label->setAlignment(align | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -66,14 +71,81 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-QString ButtonStyle(QColor face, QColor text) {
+// Relative luminance and the contrast of two colours, as readability guidelines measure them.
+double Luminance(QColor c) {
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+// A message box no wider than the game's window: its text wraps rather than have the box stick
+// out on both sides of the window it belongs to.
+class NarrowMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+    int widest = kClientWidth - 40;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // the box sizes itself to its text here
+        if (width() <= widest) return;
+        narrowed_ = true;
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label")) label->setWordWrap(true);
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(widest)
+                                                         : layout()->totalSizeHint().height();
+        setFixedSize(widest, std::max(height, this->height()));
+        // Placed for its old width; centred again over the window.
+        if (QWidget* window = parentWidget())
+            move(window->mapToGlobal(QPoint(window->width() / 2, 0)).x() - widest / 2, pos().y());
+    }
+    bool event(QEvent* event) override {
+        // The box would size itself to its unwrapped text again on every layout request.
+        if (narrowed_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
+
+  private:
+    bool narrowed_ = false;
+};
+
+}  // namespace
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// A disabled control's text: its text faded toward the face, but never below a contrast of 3.5
+// to 1, so that it still reads.
+QColor FadedText(QColor text, QColor face) {
+    for (double fade = 0.6; fade > 0.0; fade -= 0.05) {
+        const auto mix = [fade](int t, int f) { return int(std::lround(t + fade * (f - t))); };
+        const QColor faded(mix(text.red(), face.red()), mix(text.green(), face.green()),
+                           mix(text.blue(), face.blue()));
+        if (Contrast(faded, face) >= 3.5) return faded;
+    }
+    return text;
+}
+
+// A button of one face colour. Down, it is sunk in: a darker face of the same hue, its own text
+// colour, a deep inset border and its text shifted a pixel, as a key that is held.
+QString ButtonStyle(QColor face, QColor text, QColor downText) {
+    const QColor downFace = face.darker(170);
     return QString(
                "QPushButton { background: %1; color: %2; border: 2px outset %3; padding: 0; }"
-               "QPushButton:checked, QPushButton:pressed { border-style: inset; background: %4; }"
-               "QPushButton:disabled { color: %5; }"
+               "QPushButton:checked, QPushButton:pressed { border: 2px inset %4;"
+               " background: %5; color: %6; padding-left: 2px; padding-top: 2px; }"
+               "QPushButton:disabled { color: %7; }"
+               "QPushButton:checked:disabled { color: %8; }"
                "QPushButton:focus { outline: none; }")
-        .arg(face.name(), text.name(), face.lighter(140).name(), face.darker(115).name(),
-             face.lighter(160).name());
+        .arg(face.name(), text.name(), face.lighter(140).name(), downFace.darker(140).name(),
+             downFace.name(), downText.name(), FadedText(text, face).name(),
+             FadedText(downText, downFace).name());
 }
 
 // A lone Alt does not take the keyboard to the menu bar: the arrows stay the game's. Alt with a
@@ -140,7 +212,7 @@ void MainWindow::CreateControls(QWidget* client) {
     const QColor highlightText = palette().color(QPalette::HighlightedText);
     const QColor menuText = palette().color(QPalette::ButtonText);
     const QFont tahoma = PixelFont("Tahoma", 11);
-    const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText);
+    const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText, QColor(255, 224, 64));
     check1_ = new QPushButton(QCoreApplication::translate("MainWindow", "Show Next Piece"), client);
     check1_->setObjectName("Check1");
     check1_->setGeometry(ToQRect(kCheck1Box));
@@ -161,7 +233,7 @@ void MainWindow::CreateControls(QWidget* client) {
     command1_->setObjectName("Command1");
     command1_->setGeometry(ToQRect(kCommand1Box));
     command1_->setFont(tahoma);
-    command1_->setStyleSheet(ButtonStyle(QColor(255, 255, 0), menuText));
+    command1_->setStyleSheet(ButtonStyle(QColor(255, 255, 0), menuText, menuText));
     connect(command1_, &QPushButton::clicked, this, [this] { close(); });
 
     label1_ = MakeLabel(client, "Label1", "0000000", ToQRect(kLabel1Box),
@@ -196,6 +268,8 @@ void MainWindow::CreateMenu() {
         {"Game_Skip_Level", QT_TRANSLATE_NOOP("MainWindow", "Skip &Level"),
          [this] { SkipLevelCommand(); }},
         {"Game_Pause", QT_TRANSLATE_NOOP("MainWindow", "&Pause"), [this] { PauseMenuCommand(); }},
+        {"Game_Best_Scores", QT_TRANSLATE_NOOP("MainWindow", "&Best Scores"),
+         [this] { BestScoresCommand(); }},
         {"Game_Exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), [this] { ExitCommand(); }},
     };
     for (const Item& item : items) {
@@ -275,7 +349,7 @@ void MainWindow::EnableDemo() {
 }
 
 void MainWindow::AboutCommand() {
-    QMessageBox box(
+    NarrowMessageBox box(
         QMessageBox::NoIcon, QCoreApplication::translate("MainWindow", "Vardolin About"),
         QCoreApplication::translate(
             "MainWindow", "Vardolin... a falling-block game designed by the Vardolin developers."),
@@ -294,13 +368,55 @@ void MainWindow::PauseMenuCommand() {
     Send(Input::Of(InputKind::Pause));
 }
 
+bool MainWindow::ScoresKept() const {
+    // A demo's games are the computer's, and another pace makes another game.
+    return !demo_ && options_.passRate == kDefaultPassRate;
+}
+
+ScoreFile& MainWindow::Scores() {
+    if (!scores_) scores_ = std::make_unique<ScoreFile>(DefaultScorePath());
+    return *scores_;
+}
+
+void MainWindow::GameOver(const GameState& g) {
+    if (!ScoresKept() || !EntersTable(Scores().Table(), g.Score)) return;
+    // The game stands still while the dialogs are open, as it does under the About box.
+    scoresOpen_ = true;
+    const QString suggested = Scores().SuggestedName();
+    const std::optional<QString> answer =
+        askName ? askName(suggested) : AskPlayerName(this, suggested);
+    scoresOpen_ = false;
+    if (!answer) return;
+    QString name = CleanName(*answer);
+    if (name.isEmpty()) name = suggested;
+    const ScoreEntry entry{name.toStdString(), g.Score, g.Level, label2_->text().toStdString(),
+                           QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    ShowScores(Scores().Add(entry));
+}
+
+void MainWindow::BestScoresCommand() {
+    ShowScores(-1);
+}
+
+void MainWindow::ShowScores(int marked) {
+    // A demo never reads the file: its table is the empty one.
+    static const ScoreTable kNone;
+    const ScoreTable& table = demo_ ? kNone : Scores().Table();
+    scoresOpen_ = true;
+    if (showScores)
+        showScores(table, marked);
+    else
+        ShowScoreTable(this, table, marked);
+    scoresOpen_ = false;
+}
+
 void MainWindow::ExitCommand() {
     Send(Input::Of(InputKind::Exit));
     close();
 }
 
 void MainWindow::ClockTick() {
-    if (!game_ || !State().Playing || PauseDown() || aboutOpen_ || menuOpen_) return;
+    if (!game_ || !State().Playing || PauseDown() || aboutOpen_ || scoresOpen_ || menuOpen_) return;
     label2_->setText(QString::fromStdString(NextClockText(label2_->text().toStdString())));
 }
 

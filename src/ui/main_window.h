@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
-// the clock and the About box, and the game loop's way to the screen.
+// the clock, the About box and the best scores, and the game loop's way to the screen.
 #pragma once
 
 #include <QImage>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "control/best_scores.h"
 #include "control/demo_game.h"
 #include "control/game.h"
 #include "control/game_controls.h"
@@ -21,6 +22,7 @@
 #include "model/game_state.h"
 #include "ui/key_repeat.h"
 #include "ui/picture_box.h"
+#include "ui/score_file.h"
 #include "ui/surface_view.h"
 
 namespace vardolin {
@@ -33,6 +35,9 @@ struct WindowOptions {
     int repeatDelay = kRepeatDelayPasses;
     int repeatEvery = kRepeatEveryPasses;
 };
+
+// The contrast of two colours, 1 to 21: readable text stands at 3 or more against its face.
+double Contrast(QColor a, QColor b);
 
 // The window hosts the game: it pumps its events, holds its controls and shows its pictures.
 class MainWindow : public QMainWindow,
@@ -56,6 +61,7 @@ class MainWindow : public QMainWindow,
     void AboutCommand();
     void SkipLevelCommand();
     void PauseMenuCommand();
+    void BestScoresCommand();
     void ExitCommand();
     void ClockTick();
 
@@ -80,6 +86,15 @@ class MainWindow : public QMainWindow,
     void DrawPiece(const GameState& g, int shape, int x, int y) override;
     // Passes counted for the window's key repeat.
     void PassDone(const GameState&) override { repeat_.PassRun(); }
+    // A game played here at the game's own pace may enter the best scores.
+    void GameOver(const GameState& g) override;
+
+    // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a
+    // dialog: the answer to the name prompt (nothing: the player declined), and the table shown.
+    std::function<std::optional<QString>(const QString& suggested)> askName;
+    std::function<void(const ScoreTable& table, int marked)> showScores;
+    // The best scores, read when first needed from the user's data directory.
+    ScoreFile& Scores();
 
     // The controls, for tests that drive the window as a player would.
     PictureBox* Picture1() const { return picture1_; }
@@ -105,6 +120,8 @@ class MainWindow : public QMainWindow,
     void KeyPressed(int qtKey);
     void KeyReleased(int qtKey);
     void HoldWhileMenuOpen();
+    bool ScoresKept() const;
+    void ShowScores(int marked);
 
     WindowOptions options_;
     std::unique_ptr<Game> game_;
@@ -122,6 +139,8 @@ class MainWindow : public QMainWindow,
     QTimer wake_;
     bool closing_ = false;
     bool aboutOpen_ = false;
+    bool scoresOpen_ = false;  // the name prompt or the table is open
+    std::unique_ptr<ScoreFile> scores_;
     bool menuOpen_ = false;
     KeyRepeat repeat_;
     std::unique_ptr<DemoPlayer> demo_;

@@ -14,19 +14,31 @@ namespace {
 // all that can be seen.
 constexpr int kFrameMs = 16;
 
-void SunkenBorder(QPainter& p, int w, int h) {
-    p.setPen(QColor(128, 128, 128));  // outer shadow, top and left
-    p.drawLine(0, 0, w - 2, 0);
-    p.drawLine(0, 0, 0, h - 2);
-    p.setPen(QColor(255, 255, 255));  // outer light, bottom and right
-    p.drawLine(0, h - 1, w - 1, h - 1);
-    p.drawLine(w - 1, 0, w - 1, h - 1);
-    p.setPen(QColor(64, 64, 64));  // inner shadow
-    p.drawLine(1, 1, w - 3, 1);
-    p.drawLine(1, 1, 1, h - 3);
-    p.setPen(QColor(212, 208, 200));  // inner light
-    p.drawLine(1, h - 2, w - 2, h - 2);
-    p.drawLine(w - 2, 1, w - 2, h - 2);
+// The 2-px sunken border, drawn as rectangles of whole device pixels: on a scaled screen a line
+// one logical pixel wide falls between device pixels and leaves dark seams beside it. Each
+// band takes half of the device pixels up to where the picture starts, the inner one any odd
+// pixel, so the border meets the picture exactly.
+void SunkenBorder(QPainter& p, const QWidget& box) {
+    const double scale = box.devicePixelRatioF();
+    const int w = qRound(box.width() * scale);
+    const int h = qRound(box.height() * scale);
+    const int b = qRound(kSurfaceBorder * scale);  // the whole border
+    const int o = b / 2;                           // its outer band
+    const int i = b - o;                           // its inner band
+    p.save();
+    p.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale));
+    const QColor outerShadow(128, 128, 128), outerLight(255, 255, 255);
+    const QColor innerShadow(64, 64, 64), innerLight(212, 208, 200);
+    // Later bands overlap earlier ones at the corners, as the classic bevel does.
+    p.fillRect(QRect(0, 0, w - o, o), outerShadow);
+    p.fillRect(QRect(0, 0, o, h - o), outerShadow);
+    p.fillRect(QRect(0, h - o, w, o), outerLight);
+    p.fillRect(QRect(w - o, 0, o, h), outerLight);
+    p.fillRect(QRect(o, o, w - o - b, i), innerShadow);
+    p.fillRect(QRect(o, o, i, h - o - b), innerShadow);
+    p.fillRect(QRect(o, h - b, w - 2 * o, i), innerLight);
+    p.fillRect(QRect(w - b, o, i, h - 2 * o), innerLight);
+    p.restore();
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ void PictureBox::Repaint() {
 void PictureBox::paintEvent(QPaintEvent*) {
     ++repaints_;
     QPainter p(this);
-    SunkenBorder(p, width(), height());
+    SunkenBorder(p, *this);
     // Whole pixels only: on a scaled screen the picture grows without being smoothed.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage& image = surface_.Image();

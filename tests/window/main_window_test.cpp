@@ -18,7 +18,12 @@
 #include <QTranslator>
 #include <map>
 
+#include <unistd.h>
+#include <QDate>
+#include <QTemporaryFile>
+
 #include "control/game_observer.h"
+#include "environment_value.h"
 #include "model/contact_maps.h"
 #include "model/geometry.h"
 #include "ui/box_rect.h"
@@ -26,6 +31,7 @@
 #include "ui/game_files.h"
 #include "ui/key_repeat.h"
 #include "ui/main_window.h"
+#include "ui/score_file.h"
 #include "vardolin/install_paths.h"
 #include "vardolin/version.h"
 
@@ -88,9 +94,58 @@ void AtGameTime(const Game& game, double time, std::function<void()> step) {
     });
 }
 
+// Leaves the falling piece no room to come in: it rests at once on a row across the top, and the
+// next piece does not fit.
+void FillTheTop(GameState& s) {
+    for (int c = 2; c <= 10; ++c) s.Board(c, 3) = kSolid;
+    BuildContactMaps(s, s.CurShape);
+    s.PieceY = 20.0f;
+    s.RestSince = 1.0;
+}
+
+QByteArray FileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Standard error written to a file for a while, to read what the program reported.
+class StderrCapture {
+  public:
+    StderrCapture() {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = dup(2);
+        dup2(file_.handle(), 2);
+    }
+    ~StderrCapture() { Take(); }
+    QString Take() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, 2);
+            close(saved_);
+            saved_ = -1;
+        }
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+  private:
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
 class Window : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Each test starts with no best scores; the dialogs answer through the hooks.
+        QFile::remove(DefaultScorePath());
+        window.askName = [this](const QString& suggested) {
+            suggestions << suggested;
+            return answer;
+        };
+        window.showScores = [this](const ScoreTable& table, int marked) {
+            shown.push_back({table, marked});
+        };
         QString error;
         ASSERT_TRUE(window.StartUp(kDataDir, &error)) << error.toStdString();
         window.TheGame().Watch(&steps);
@@ -121,6 +176,9 @@ class Window : public ::testing::Test {
 
     MainWindow window{WindowOptions{240, 7u}};
     PassSteps steps;
+    std::optional<QString> answer = "Tester";
+    QStringList suggestions;
+    std::vector<std::pair<ScoreTable, int>> shown;
 };
 
 TEST_F(Window, OpensWithItsControlsInPlace) {
@@ -165,9 +223,10 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
         EXPECT_EQ(window.GameAction(a->objectName()), a);
     }
     EXPECT_EQ(window.menuBar()->actions().front()->text(), "&Game");
-    EXPECT_EQ(captions, (QStringList{"&About", "&Start", "Skip &Level", "&Pause", "E&xit"}));
+    EXPECT_EQ(captions,
+              (QStringList{"&About", "&Start", "Skip &Level", "&Pause", "&Best Scores", "E&xit"}));
     EXPECT_EQ(names, (QStringList{"Game_About", "Game_Start", "Game_Skip_Level", "Game_Pause",
-                                  "Game_Exit"}));
+                                  "Game_Best_Scores", "Game_Exit"}));
     EXPECT_EQ(window.GameAction("Start"), nullptr);  // a caption is not a name
 
     // The empty grid is on the playfield, and the labels' texts fit their boxes.
@@ -398,14 +457,7 @@ TEST_F(WindowKeys, PPausesAndGoesOnWithoutTouchingTheHeldArrow) {
 }
 
 TEST_F(Window, GameOverDarkensThePlayfield) {
-    PlayGame({{50, [&] {
-                   Arrange([](GameState& s) {
-                       for (int c = 2; c <= 10; ++c) s.Board(c, 3) = kSolid;  // no room to come in
-                       BuildContactMaps(s, s.CurShape);
-                       s.PieceY = 20.0f;  // the falling piece rests on that row at once
-                       s.RestSince = 1.0;
-                   });
-               }}});
+    PlayGame({{50, [&] { Arrange(FillTheTop); }}});
     EXPECT_FALSE(g().Playing);
     EXPECT_FALSE(window.Closing());
     const QImage& field = window.Pictures().Picture1.Image();
@@ -416,6 +468,218 @@ TEST_F(Window, GameOverDarkensThePlayfield) {
     const float speed = g().SpeedX;
     Key(Qt::Key_Left);
     EXPECT_EQ(g().SpeedX, speed);
+}
+
+TEST_F(Window, AGameThatEntersAsksForANameAndIsSaved) {
+    EnvironmentValue user("USER", "login-name");
+    PlayGame({{50, [&] {
+                   window.ClockTick();  // one second on the clock
+                   Arrange(FillTheTop);
+               }}});
+    ASSERT_FALSE(g().Playing);
+    EXPECT_EQ(suggestions, QStringList{"login-name"});  // no name given yet: the login name
+    const std::optional<ScoreData> saved = ParseScores(FileContents(DefaultScorePath()));
+    ASSERT_TRUE(saved);
+    const ScoreEntry expected{"Tester", g().Score, g().Level, "00:01",
+                              QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    EXPECT_EQ(saved->table, ScoreTable{expected});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, saved->table);
+    EXPECT_EQ(shown[0].second, 0);  // the new game's row is marked
+
+    // The next game offers the name last given; a player who declines leaves the table alone.
+    answer.reset();
+    const int start = steps.Passes();
+    PlayGame({{start + 50, [&] { Arrange(FillTheTop); }}});
+    EXPECT_EQ(suggestions, (QStringList{"login-name", "Tester"}));
+    EXPECT_EQ(ParseScores(FileContents(DefaultScorePath()))->table.size(), 1u);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(Window, BestScoresShowsTheTableWhileTheGameStandsStill) {
+    ScoreFile(DefaultScorePath()).Add({"Earlier", 4200, 2, "01:10", "2026-12-01"});
+    QString clockInside;
+    PlayGame({{30,
+               [&] {
+                   window.showScores = [&](const ScoreTable& table, int marked) {
+                       shown.push_back({table, marked});
+                       window.ClockTick();
+                       clockInside = window.Label2()->text();
+                   };
+                   window.GameAction("Game_Best_Scores")->trigger();
+               }},
+              {40, [&] { window.close(); }}});
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].first.size(), 1u);
+    EXPECT_EQ(shown[0].first[0].name, "Earlier");
+    EXPECT_EQ(shown[0].second, -1);
+    EXPECT_EQ(clockInside, "00:00");  // the clock does not tick under the table
+}
+
+TEST_F(Window, AnUnwritableDataDirectoryIsReportedAndTheGamePlaysOn) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath("blocker");
+    QFile(blocker).open(QIODevice::WriteOnly);
+    EnvironmentValue data("XDG_DATA_HOME", QFile::encodeName(blocker));
+    StderrCapture err;
+    PlayGame({{50, [&] { Arrange(FillTheTop); }}});
+    const int start = steps.Passes();
+    int passesLater = 0;
+    PlayGame({{start + 30, [&] {
+                   passesLater = steps.Passes();
+                   window.close();
+               }}});
+    const QString reported = err.Take();
+    EXPECT_TRUE(reported.contains(blocker + "/vardolin: cannot make the folder"))
+        << reported.toStdString();
+    EXPECT_EQ(reported.count('\n'), 1) << reported.toStdString();
+    ASSERT_EQ(shown.size(), 1u);  // the table of this run still shows the game
+    EXPECT_EQ(shown[0].second, 0);
+    EXPECT_EQ(passesLater, start + 30);  // and the next game runs
+}
+
+// Games the demo plays, and games at another pace, neither read nor write the best scores: a
+// damaged file stays where it is, untouched, and no one is asked for a name.
+TEST(WindowScores, DemoGamesAndOtherPacesLeaveTheFileAlone) {
+    const QByteArray damaged = "left alone\n";
+    for (const bool demo : {true, false}) {
+        QFile::remove(DefaultScorePath());
+        QDir().mkpath(QFileInfo(DefaultScorePath()).absolutePath());
+        QFile file(DefaultScorePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        MainWindow window{WindowOptions{demo ? 240 : 300, 7u}};
+        int asked = 0;
+        window.askName = [&](const QString&) {
+            ++asked;
+            return std::optional<QString>("x");
+        };
+        window.showScores = [&](const ScoreTable&, int) { ++asked; };
+        QString error;
+        ASSERT_TRUE(window.StartUp(kDataDir, &error));
+        PassSteps steps;
+        window.TheGame().Watch(&steps);
+        window.show();
+        steps.Add(50, [&] { window.TheGame().Arrange(FillTheTop); });
+        if (demo) {
+            window.EnableDemo();
+            steps.Add(60, [&] { window.close(); });  // a pass of the demo's next game
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.Closing(); }, 20000));
+        } else {
+            window.GameAction("Game_Start")->trigger();
+            EXPECT_FALSE(window.State().Playing);
+        }
+        EXPECT_EQ(asked, 0) << demo;
+        EXPECT_EQ(FileContents(DefaultScorePath()), damaged) << demo;
+        const QDir folder(QFileInfo(DefaultScorePath()).absolutePath());
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"scores.ini"}) << demo;
+    }
+    QFile::remove(DefaultScorePath());
+}
+
+// The brightest or darkest pixel inside a button's border: its text.
+QColor Ink(const QImage& image, QColor face) {
+    QColor ink = face;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (Contrast(c, face) > Contrast(ink, face)) ink = c;
+        }
+    return ink;
+}
+
+TEST_F(Window, TogglesReadPlainlyUpDownAndDisabled) {
+    struct Look {
+        QColor face, ink, topLeft, bottomRight;
+    };
+    const auto look = [&](bool enabled, bool down) {
+        window.Check2()->setEnabled(enabled);
+        window.Check2()->setChecked(down);
+        const QImage image = window.Check2()->grab().toImage();
+        const QColor face = image.pixelColor(image.width() / 2, 3);
+        return Look{face, Ink(image, face), image.pixelColor(0, 0),
+                    image.pixelColor(image.width() - 1, image.height() - 1)};
+    };
+    const Look up = look(true, false), down = look(true, true);
+    const Look upOff = look(false, false), downOff = look(false, true);
+    EXPECT_EQ(up.face, QColor(192, 0, 0));  // the face keeps its red
+    // Down is a clearly darker red with text of another colour, sunk in: its bevel reversed.
+    EXPECT_GE(up.face.red() - down.face.red(), 60);
+    EXPECT_EQ(down.face.green(), 0);
+    const auto apart = [](QColor a, QColor b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())});
+    };
+    EXPECT_GE(apart(up.ink, down.ink), 100);
+    EXPECT_GT(up.topLeft.lightness(), up.bottomRight.lightness());
+    EXPECT_LT(down.topLeft.lightness(), down.bottomRight.lightness());
+    // Every state's text reads against its face, disabled ones included.
+    for (const Look& l : {up, down, upOff, downOff})
+        EXPECT_GE(Contrast(l.ink, l.face), 3.0)
+            << l.ink.name().toStdString() << " on " << l.face.name().toStdString();
+    EXPECT_NE(upOff.ink, up.ink);  // and a disabled toggle still looks disabled
+    EXPECT_NE(downOff.ink, down.ink);
+}
+
+// The first row, in the window, in which a label draws its text.
+int TextTop(QLabel* label) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128) return label->y() + y;
+    return -1;
+}
+
+TEST_F(Window, LabelsStandAtTheTopOfTheirBoxes) {
+    // The level number and the word "Level" beside it stand on one line, not 4 px apart.
+    const int number = TextTop(window.Label3()), word = TextTop(window.Label4());
+    ASSERT_GE(number, 0);
+    ASSERT_GE(word, 0);
+    EXPECT_LE(std::abs(number - word), 1) << number << " " << word;
+}
+
+TEST_F(Window, TheAboutBoxStaysInsideTheWindow) {
+    QRect box;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (!about) return;
+        box = about->frameGeometry();
+        about->close();
+    });
+    window.GameAction("Game_About")->trigger();
+    const QRect frame = window.frameGeometry();
+    EXPECT_GE(box.left(), frame.left()) << box.left() << " " << frame.left();
+    EXPECT_LE(box.right(), frame.right()) << box.right() << " " << frame.right();
+    EXPECT_GT(box.width(), 200);
+}
+
+// Run at scale 1 with the others, and by ctest again at 1.5 and 2: the sunken border of the
+// playfield fills whole device pixels with its four shades, leaving no dark seam.
+TEST(PictureBorder, DrawnInWholeDevicePixels) {
+    MainWindow window;
+    QString error;
+    ASSERT_TRUE(window.StartUp(kDataDir, &error));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.Picture1()->grab().toImage();
+    const double scale = image.devicePixelRatio();
+    const int w = image.width(), h = image.height();
+    const int border = int(std::lround(2 * scale)), outer = border / 2;
+    EXPECT_EQ(w, int(std::lround(window.Picture1()->width() * scale)));
+    const auto shade = [&](int d) {  // what the border holds d device pixels in from an edge
+        return d < outer ? 0 : 1;
+    };
+    const QColor topLeft[] = {QColor(128, 128, 128), QColor(64, 64, 64)};
+    const QColor bottomRight[] = {QColor(255, 255, 255), QColor(212, 208, 200)};
+    for (int d = 0; d < border; ++d) {
+        EXPECT_EQ(image.pixelColor(w / 2, d), topLeft[shade(d)]) << "top " << d << " @" << scale;
+        EXPECT_EQ(image.pixelColor(d, h / 2), topLeft[shade(d)]) << "left " << d;
+        EXPECT_EQ(image.pixelColor(w / 2, h - 1 - d), bottomRight[shade(d)]) << "bottom " << d;
+        EXPECT_EQ(image.pixelColor(w - 1 - d, h / 2), bottomRight[shade(d)]) << "right " << d;
+    }
+    // Just inside, the playfield's own picture: its empty grid, never a black seam in the border.
+    EXPECT_NE(image.pixelColor(border, border), QColor(Qt::black));
 }
 
 // A language that marks every text it is asked for, to show which texts the window translates.
