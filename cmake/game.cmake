@@ -11,6 +11,8 @@ target_link_libraries(vardolin_game PUBLIC vardolin_drawing vardolin_control Qt6
 add_library(vardolin_window STATIC
     src/ui/main_window.cpp
     src/ui/picture_box.cpp
+    src/ui/frame_schedule.cpp
+    src/ui/frame_log.cpp
     src/ui/key_codes.cpp
     src/ui/key_repeat.cpp
     src/ui/command_line.cpp
@@ -30,6 +32,7 @@ vardolin_add_tests(vardolin_window_tests
     SOURCES
         tests/window/window_test_main.cpp
         tests/window/main_window_test.cpp
+        tests/window/frame_schedule_test.cpp
     LIBRARIES vardolin_window Qt6::Test
     DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
     DEPENDS vardolin

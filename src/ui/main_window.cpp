@@ -11,8 +11,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
-#include <cmath>
+#include <QWindow>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "control/labels.h"
 #include "model/geometry.h"
@@ -304,10 +308,70 @@ void MainWindow::HoldWhileMenuOpen() {
 }
 
 void MainWindow::WaitUntil(double deadline) {
+    // Right after a pass and before the wait: a frame that is due shows exactly that pass.
+    if (passJustRun_) {
+        passJustRun_ = false;
+        ShowFrameIfDue(deadline);
+    }
     for (double now = options_.clock(); !closing_ && now < deadline; now = options_.clock()) {
-        wake_.start(int(std::ceil((deadline - now) * 1000.0)));
+        const double seconds = deadline - now;
+        if (seconds < 0.001) {
+            // Timers keep whole milliseconds. The last fraction is slept out to the microsecond,
+            // so every pass, and with it every frame, comes at its own moment.
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            continue;
+        }
+        wake_.start(int(seconds * 1000.0));  // whole milliseconds, never past the deadline
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+void MainWindow::ShowFrameIfDue(double nextPassDue) {
+    if (!frames_ || !frames_->PassRun(nextPassDue, options_.clock())) return;
+    // A window nobody can see is not painted; the game goes on, and what changed meanwhile waits
+    // for the first frame it is seen in.
+    if (!OnScreen()) return;
+    picture1_->ShowFrame();
+    picture2_->ShowFrame();
+    frameLog_.Frame(game_->Counts().passes);
+}
+
+bool MainWindow::OnScreen() const {
+    const QWindow* handle = windowHandle();
+    return isVisible() && !isMinimized() && handle && handle->isExposed();
+}
+
+double MainWindow::RefreshRate() const {
+    // VARDOLIN_REFRESH_HZ stands in for the screen, for tests and measurements.
+    if (const char* forced = std::getenv("VARDOLIN_REFRESH_HZ"); forced && *forced)
+        return BelievableRefreshRate(std::strtod(forced, nullptr));
+    const QScreen* display = screen();
+    return BelievableRefreshRate(display ? display->refreshRate() : 0.0);
+}
+
+void MainWindow::PassStarting(const GameState&) {
+    if (frames_) return;
+    // The first pass of a game: from here on the playfield shows in frames.
+    frames_.emplace(options_.passRate, RefreshRate());
+    picture1_->HoldForFrames(true);
+    picture2_->HoldForFrames(true);
+}
+
+void MainWindow::PassDone(const GameState&) {
+    repeat_.PassRun();
+    passJustRun_ = true;
+}
+
+void MainWindow::InputHandled(const Input& input) {
+    if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
+}
+
+void MainWindow::GameOver(const GameState&) {
+    // Nothing follows the last pass: the game-over picture shows at once.
+    frames_.reset();
+    passJustRun_ = false;
+    picture1_->HoldForFrames(false);
+    picture2_->HoldForFrames(false);
 }
 
 void MainWindow::WaitForEvent() {

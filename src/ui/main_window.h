@@ -19,6 +19,8 @@
 #include "control/game_observer.h"
 #include "control/pass_pacer.h"
 #include "model/game_state.h"
+#include "ui/frame_log.h"
+#include "ui/frame_schedule.h"
 #include "ui/key_repeat.h"
 #include "ui/picture_box.h"
 #include "ui/surface_view.h"
@@ -78,8 +80,12 @@ class MainWindow : public QMainWindow,
     void SetClockText(const std::string& text) override;
     void SetLevelText(const std::string& text) override;
     void DrawPiece(const GameState& g, int shape, int x, int y) override;
-    // Passes counted for the window's key repeat.
-    void PassDone(const GameState&) override { repeat_.PassRun(); }
+    // The game's moments the window follows: the passes, for the key repeat and the frames;
+    // key presses, for the frame log; the end of a game, which shows at once.
+    void PassStarting(const GameState&) override;
+    void PassDone(const GameState&) override;
+    void InputHandled(const Input& input) override;
+    void GameOver(const GameState&) override;
 
     // The controls, for tests that drive the window as a player would.
     PictureBox* Picture1() const { return picture1_; }
@@ -104,6 +110,9 @@ class MainWindow : public QMainWindow,
     void KeyPressed(int qtKey);
     void KeyReleased(int qtKey);
     void HoldWhileMenuOpen();
+    void ShowFrameIfDue(double nextPassDue);
+    bool OnScreen() const;
+    double RefreshRate() const;
 
     WindowOptions options_;
     std::unique_ptr<Game> game_;
@@ -123,6 +132,10 @@ class MainWindow : public QMainWindow,
     bool aboutOpen_ = false;
     bool menuOpen_ = false;
     KeyRepeat repeat_;
+    // While a game is in play, the frames it is shown in; a frame may come due after each pass.
+    std::optional<FrameSchedule> frames_;
+    bool passJustRun_ = false;
+    FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
 };
 
