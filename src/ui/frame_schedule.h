@@ -31,6 +31,12 @@ class FrameSchedule {
     // them back on time, so that a burst of passes does not show as a burst of frames.
     bool PassRun(double nextPassDue, double now);
 
+    // True when the coming pass brings a frame (or one is waiting): only that pass needs to
+    // start at its very moment for the frames to come evenly.
+    bool FrameDueAfterNextPass() const {
+        return pending_ || (passes_ + 1) * refreshMilliHz_ / (passRate_ * 1000) > frame_;
+    }
+
     // Passes on the current timeline, the latest included.
     long long Passes() const { return passes_; }
 

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -313,15 +314,17 @@ void MainWindow::WaitUntil(double deadline) {
         passJustRun_ = false;
         ShowFrameIfDue(deadline);
     }
+    // Timers keep whole milliseconds. Before a pass that brings a frame the timer wakes short of
+    // the deadline and the last fraction is slept out to the microsecond, so that every frame
+    // comes at its own moment; the other passes wake on the millisecond after theirs.
+    const bool precise = frames_ && frames_->FrameDueAfterNextPass();
     for (double now = options_.clock(); !closing_ && now < deadline; now = options_.clock()) {
-        const double seconds = deadline - now;
-        if (seconds < 0.001) {
-            // Timers keep whole milliseconds. The last fraction is slept out to the microsecond,
-            // so every pass, and with it every frame, comes at its own moment.
-            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        const double ms = (deadline - now) * 1000.0;
+        if (precise && ms < 1.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
             continue;
         }
-        wake_.start(int(seconds * 1000.0));  // whole milliseconds, never past the deadline
+        wake_.start(int(precise ? ms : std::ceil(ms)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

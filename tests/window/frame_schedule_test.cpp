@@ -25,10 +25,13 @@ class HandClock {
             const double now = due_ + period_ / 5;
             due_ += period_;
             ++pass_;
+            if (frames_.FrameDueAfterNextPass()) foreseen_.push_back(pass_);
             if (frames_.PassRun(due_, now)) shown.push_back(pass_);
         }
         return shown;
     }
+    // The passes before which the schedule said a frame would follow.
+    const std::vector<long long>& Foreseen() const { return foreseen_; }
     // The passes stop (a pause) and start anew `seconds` later.
     void Stop(double seconds) { due_ += seconds; }
     // The next pass is due at once: the passes have fallen behind by `passes` periods.
@@ -44,6 +47,7 @@ class HandClock {
     double period_;
     double due_;
     long long pass_ = 0;
+    std::vector<long long> foreseen_;
 };
 
 // The number of passes each frame holds, the first frame's counted from the timeline's start.
@@ -72,7 +76,10 @@ TEST(FrameSchedule, EveryFrameHoldsTheEvenestShareOfPasses) {
     for (const Case& c : cases) {
         FrameSchedule frames(c.rate, c.refresh);
         HandClock clock(frames, c.rate, 1000.25);
-        const std::vector<long long> counts = PassesPerFrame(clock.Run(3 * c.rate));
+        const std::vector<long long> shown = clock.Run(3 * c.rate);
+        // The window wakes precisely for exactly the passes that bring a frame.
+        EXPECT_EQ(clock.Foreseen(), shown) << c.rate << "/" << c.refresh;
+        const std::vector<long long> counts = PassesPerFrame(shown);
         // Three seconds of passes: as many frames as the screen shows in three seconds.
         EXPECT_EQ(counts.size(), size_t(3 * std::min<double>(c.refresh, c.rate)))
             << c.rate << "/" << c.refresh;
