@@ -15,6 +15,8 @@ add_library(vardolin_window STATIC
     src/ui/score_file.cpp
     src/ui/score_dialogs.cpp
     src/ui/picture_box.cpp
+    src/ui/frame_schedule.cpp
+    src/ui/frame_log.cpp
     src/ui/key_codes.cpp
     src/ui/key_repeat.cpp
     src/ui/command_line.cpp
@@ -42,6 +44,7 @@ vardolin_add_tests(vardolin_window_tests
         tests/window/main_window_test.cpp
         tests/window/score_file_test.cpp
         tests/window/start_up_test.cpp
+        tests/window/frame_schedule_test.cpp
     LIBRARIES vardolin_window Qt6::Test
     DEFINITIONS VARDOLIN_EXE="$<TARGET_FILE:vardolin>"
                 VARDOLIN_SCORE_ADDER="$<TARGET_FILE:score_adder>"

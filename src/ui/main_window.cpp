@@ -13,8 +13,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 
 #include "control/labels.h"
 #include "model/geometry.h"
@@ -378,7 +383,7 @@ ScoreFile& MainWindow::Scores() {
     return *scores_;
 }
 
-void MainWindow::GameOver(const GameState& g) {
+void MainWindow::EnterBestScores(const GameState& g) {
     if (!ScoresKept() || !EntersTable(Scores().Table(), g.Score)) return;
     // The game stands still while the dialogs are open, as it does under the About box.
     scoresOpen_ = true;
@@ -438,10 +443,73 @@ void MainWindow::HoldWhileMenuOpen() {
 }
 
 void MainWindow::WaitUntil(double deadline) {
+    // Right after a pass and before the wait: a frame that is due shows exactly that pass.
+    if (passJustRun_) {
+        passJustRun_ = false;
+        ShowFrameIfDue(deadline);
+    }
+    // Timers keep whole milliseconds. Before a pass that brings a frame the timer wakes short of
+    // the deadline and the last fraction is slept out to the microsecond, so that every frame
+    // comes at its own moment; the other passes wake on the millisecond after theirs.
+    const bool precise = frames_ && frames_->FrameDueAfterNextPass();
     for (double now = options_.clock(); !closing_ && now < deadline; now = options_.clock()) {
-        wake_.start(int(std::ceil((deadline - now) * 1000.0)));
+        const double ms = (deadline - now) * 1000.0;
+        if (precise && ms < 1.0) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+            continue;
+        }
+        wake_.start(int(precise ? ms : std::ceil(ms)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+void MainWindow::ShowFrameIfDue(double nextPassDue) {
+    if (!frames_ || !frames_->PassRun(nextPassDue, options_.clock())) return;
+    // A window nobody can see is not painted; the game goes on, and what changed meanwhile waits
+    // for the first frame it is seen in.
+    if (!OnScreen()) return;
+    picture1_->ShowFrame();
+    picture2_->ShowFrame();
+    frameLog_.Frame(game_->Counts().passes);
+}
+
+bool MainWindow::OnScreen() const {
+    const QWindow* handle = windowHandle();
+    return isVisible() && !isMinimized() && handle && handle->isExposed();
+}
+
+double MainWindow::RefreshRate() const {
+    // VARDOLIN_REFRESH_HZ stands in for the screen, for tests and measurements.
+    if (const char* forced = std::getenv("VARDOLIN_REFRESH_HZ"); forced && *forced)
+        return BelievableRefreshRate(std::strtod(forced, nullptr));
+    const QScreen* display = screen();
+    return BelievableRefreshRate(display ? display->refreshRate() : 0.0);
+}
+
+void MainWindow::PassStarting(const GameState&) {
+    if (frames_) return;
+    // The first pass of a game: from here on the playfield shows in frames.
+    frames_.emplace(options_.passRate, RefreshRate());
+    picture1_->HoldForFrames(true);
+    picture2_->HoldForFrames(true);
+}
+
+void MainWindow::PassDone(const GameState&) {
+    repeat_.PassRun();
+    passJustRun_ = true;
+}
+
+void MainWindow::InputHandled(const Input& input) {
+    if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
+}
+
+void MainWindow::GameOver(const GameState& g) {
+    // Nothing follows the last pass: the game-over picture shows at once.
+    frames_.reset();
+    passJustRun_ = false;
+    picture1_->HoldForFrames(false);
+    picture2_->HoldForFrames(false);
+    EnterBestScores(g);
 }
 
 void MainWindow::WaitForEvent() {

@@ -20,6 +20,8 @@
 #include "control/game_observer.h"
 #include "control/pass_pacer.h"
 #include "model/game_state.h"
+#include "ui/frame_log.h"
+#include "ui/frame_schedule.h"
 #include "ui/key_repeat.h"
 #include "ui/picture_box.h"
 #include "ui/score_file.h"
@@ -84,9 +86,12 @@ class MainWindow : public QMainWindow,
     void SetClockText(const std::string& text) override;
     void SetLevelText(const std::string& text) override;
     void DrawPiece(const GameState& g, int shape, int x, int y) override;
-    // Passes counted for the window's key repeat.
-    void PassDone(const GameState&) override { repeat_.PassRun(); }
-    // A game played here at the game's own pace may enter the best scores.
+    // The game's moments the window follows: the passes, for the key repeat and the frames;
+    // key presses, for the frame log; the end of a game, which shows at once and may enter the
+    // best scores when it was played here at the game's own pace.
+    void PassStarting(const GameState&) override;
+    void PassDone(const GameState&) override;
+    void InputHandled(const Input& input) override;
     void GameOver(const GameState& g) override;
 
     // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a
@@ -121,7 +126,11 @@ class MainWindow : public QMainWindow,
     void KeyReleased(int qtKey);
     void HoldWhileMenuOpen();
     bool ScoresKept() const;
+    void EnterBestScores(const GameState& g);
     void ShowScores(int marked);
+    void ShowFrameIfDue(double nextPassDue);
+    bool OnScreen() const;
+    double RefreshRate() const;
 
     WindowOptions options_;
     std::unique_ptr<Game> game_;
@@ -143,6 +152,10 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<ScoreFile> scores_;
     bool menuOpen_ = false;
     KeyRepeat repeat_;
+    // While a game is in play, the frames it is shown in; a frame may come due after each pass.
+    std::optional<FrameSchedule> frames_;
+    bool passJustRun_ = false;
+    FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
 };
 

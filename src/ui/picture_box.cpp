@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A picture box on the window: shows a surface inside a 2-px sunken border, repaints at most once
-// per display frame, and hands its keys to whoever listens.
+// A picture box on the window: shows a surface inside a 2-px sunken border, holds its changes for
+// the window's frames while a game is in play, and hands its keys to whoever listens.
 #include "picture_box.h"
 
 #include <QKeyEvent>
@@ -9,10 +9,6 @@
 namespace vardolin {
 
 namespace {
-
-// Passes run faster than any screen shows them; one repaint per frame of a 60 Hz display is
-// all that can be seen.
-constexpr int kFrameMs = 16;
 
 // The 2-px sunken border, drawn as rectangles of whole device pixels: on a scaled screen a line
 // one logical pixel wide falls between device pixels and leaves dark seams beside it. Each
@@ -45,32 +41,30 @@ void SunkenBorder(QPainter& p, const QWidget& box) {
 
 PictureBox::PictureBox(Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    frame_.setSingleShot(true);
-    frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, [this] { Repaint(); });
     surface_.SetRefreshListener([this] {
         SurfaceChanged(hint_.isNull() ? surface_.Image().rect() : hint_);
         hint_ = QRect();
     });
-    sinceRepaint_.start();
 }
 
 void PictureBox::SurfaceChanged(const QRect& dirty) {
     dirty_ |= dirty;
-    if (frame_.isActive()) return;  // a repaint is already on its way
-    const qint64 elapsed = sinceRepaint_.elapsed();
-    if (elapsed >= kFrameMs) {
-        Repaint();
-    } else {
-        frame_.start(int(kFrameMs - elapsed));
-    }
+    if (held_) return;
+    update(dirty_.translated(kSurfaceBorder, kSurfaceBorder));
+    dirty_ = QRect();
+}
+
+void PictureBox::HoldForFrames(bool hold) {
+    held_ = hold;
+    if (!held_ && !dirty_.isNull()) SurfaceChanged(QRect());
 }
 
 // Only what changed goes to the screen: a moving piece is a small part of the playfield.
-void PictureBox::Repaint() {
-    sinceRepaint_.restart();
-    update(dirty_.translated(kSurfaceBorder, kSurfaceBorder));
+bool PictureBox::ShowFrame() {
+    if (dirty_.isNull()) return false;
+    repaint(dirty_.translated(kSurfaceBorder, kSurfaceBorder));
     dirty_ = QRect();
+    return true;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

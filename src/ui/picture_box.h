@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A picture box on the window: shows a surface inside a 2-px sunken border, repaints at most once
-// per display frame, and hands its keys to whoever listens.
+// A picture box on the window: shows a surface inside a 2-px sunken border, holds its changes for
+// the window's frames while a game is in play, and hands its keys to whoever listens.
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -16,9 +14,15 @@ class PictureBox : public QWidget {
   public:
     PictureBox(Surface& surface, QWidget* parent);
 
-    // The surface has changed within the given rectangle (surface pixels): show it at the next
-    // display frame.
+    // The surface has changed within the given rectangle (surface pixels): held for the next
+    // frame while frames are held, otherwise shown at the next turn of the event loop.
     void SurfaceChanged(const QRect& dirty);
+    // While a game is in play its passes draw far more often than a screen shows: the changes
+    // wait for ShowFrame. Letting go shows whatever is waiting.
+    void HoldForFrames(bool hold);
+    // Repaints what has changed since the last frame, right now, so that the screen shows the
+    // surface exactly as it is. False when nothing had changed.
+    bool ShowFrame();
     // The next refresh of the surface changed only this rectangle; without this hint a refresh
     // repaints the whole picture.
     void NextRefreshCovers(const QRect& dirty) { hint_ = dirty; }
@@ -39,10 +43,8 @@ class PictureBox : public QWidget {
 
   private:
     Surface& surface_;
-    void Repaint();
 
-    QTimer frame_;
-    QElapsedTimer sinceRepaint_;
+    bool held_ = false;
     QRect dirty_;
     QRect hint_;
     int repaints_ = 0;

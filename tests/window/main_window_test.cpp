@@ -134,6 +134,33 @@ class StderrCapture {
     int saved_ = -1;
 };
 
+// The passes after which a widget was painted.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget* widget, const PassSteps& steps) : steps_(steps) {
+        widget->installEventFilter(this);
+    }
+    const std::vector<int>& AfterPasses() const { return passes_; }
+    void Clear() { passes_.clear(); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) passes_.push_back(steps_.Passes());
+        return false;
+    }
+
+  private:
+    const PassSteps& steps_;
+    std::vector<int> passes_;
+};
+
+// The screen's refresh rate as the window reads it at a game's first pass, for one test.
+class RefreshRateForTest {
+  public:
+    explicit RefreshRateForTest(const char* hertz) { qputenv("VARDOLIN_REFRESH_HZ", hertz); }
+    ~RefreshRateForTest() { qunsetenv("VARDOLIN_REFRESH_HZ"); }
+};
+
 class Window : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -269,33 +296,60 @@ TEST_F(Window, KeysSteerTheFallingPiece) {
     EXPECT_TRUE(window.Closing());
 }
 
-TEST_F(Window, RepaintsNoFasterThanTheScreen) {
-    int repaintsBefore = 0, repaints = 0;
+TEST_F(Window, RepaintsOncePerScreenRefreshOnThePassesTimeline) {
+    RefreshRateForTest screen("60");
+    PaintWatch paints(window.Picture1(), steps);
     float yStart = 0, yEnd = 0;
-    PlayGame({{5,
+    std::vector<int> painted;
+    PlayGame({{8,
                [&] {
-                   repaintsBefore = window.Picture1()->Repaints();
+                   paints.Clear();
                    yStart = g().PieceY;
                }},
-              {245, [&] {
-                   repaints = window.Picture1()->Repaints() - repaintsBefore;
+              {248, [&] {
+                   painted = paints.AfterPasses();
                    yEnd = g().PieceY;
                    window.close();
                }}});
-    // A second holds 240 passes, each drawing into the picture, but at most one repaint per
-    // 16 ms display frame.
+    // A second holds 240 passes, each drawing into the picture, and 60 frames of the screen:
+    // every frame shows the fourth pass since the last, never a pass between.
     EXPECT_GT(yEnd - yStart, 0.2f * 200);
-    EXPECT_LE(repaints, 1000 / 16 + 2);
-    EXPECT_GT(repaints, 10);
+    ASSERT_EQ(painted.size(), 60u);
+    for (size_t i = 0; i < painted.size(); ++i) EXPECT_EQ(painted[i], 12 + 4 * int(i)) << i;
+}
+
+TEST_F(Window, NothingIsPaintedWhileTheWindowIsMinimisedOrHidden) {
+    PaintWatch paints(window.Picture1(), steps);
+    size_t paintedMinimised = 99, paintedHidden = 99;
+    PlayGame({{20,
+               [&] {
+                   window.setWindowState(Qt::WindowMinimized);
+                   paints.Clear();
+               }},
+              {120,
+               [&] {
+                   paintedMinimised = paints.AfterPasses().size();
+                   window.hide();
+               }},
+              {220, [&] {
+                   paintedHidden = paints.AfterPasses().size();
+                   window.close();
+               }}});
+    EXPECT_EQ(paintedMinimised, 0u);
+    EXPECT_EQ(paintedHidden, 0u);
+    EXPECT_GE(steps.Passes(), 220);  // the game itself went on
 }
 
 TEST_F(Window, PauseStopsThePieceAndTheClock) {
+    PaintWatch paints(window.Picture1(), steps);
     float yPaused = 0, yLater = 0, yResumed = 0;
     int passesPaused = 0, passesLater = 0;
+    size_t paintedPaused = 99;
     QString clockPaused, clockLater;
     bool focusAfterResume = false;
     PlayGame({{50, [&] {
                    window.GameAction("Game_Pause")->trigger();
+                   paints.Clear();
                    yPaused = g().PieceY;
                    passesPaused = steps.Passes();
                    window.ClockTick();
@@ -303,6 +357,7 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
                    AfterEventTurns(50, [&] {
                        yLater = g().PieceY;
                        passesLater = steps.Passes();
+                       paintedPaused = paints.AfterPasses().size();
                        window.ClockTick();
                        clockLater = window.Label2()->text();
                        QTest::mouseClick(window.Check2(), Qt::LeftButton);  // the button resumes
@@ -315,6 +370,7 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
                }}});
     EXPECT_EQ(passesLater, passesPaused);
     EXPECT_EQ(yLater, yPaused);
+    EXPECT_EQ(paintedPaused, 0u);  // no pass, so no frame
     EXPECT_EQ(clockPaused, "00:00");
     EXPECT_EQ(clockLater, clockPaused);
     EXPECT_GT(yResumed, yLater);
