@@ -12,6 +12,8 @@ target_link_libraries(vardolin_game PUBLIC vardolin_drawing vardolin_control Qt6
 
 add_library(vardolin_window STATIC
     src/ui/main_window.cpp
+    src/ui/window_look.cpp
+    src/ui/window_best_scores.cpp
     src/ui/score_file.cpp
     src/ui/score_dialogs.cpp
     src/ui/picture_box.cpp

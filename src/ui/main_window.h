@@ -26,6 +26,7 @@
 #include "ui/picture_box.h"
 #include "ui/score_file.h"
 #include "ui/surface_view.h"
+#include "ui/window_look.h"
 
 namespace vardolin {
 
@@ -39,7 +40,6 @@ struct WindowOptions {
 };
 
 // The contrast of two colours, 1 to 21: readable text stands at 3 or more against its face.
-double Contrast(QColor a, QColor b);
 
 // The window hosts the game: it pumps its events, holds its controls and shows its pictures.
 class MainWindow : public QMainWindow,
