@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto checked = vardolin::CheckBmpBytes(bytes);
     if (const auto* picture = std::get_if<vardolin::BmpSize>(&checked)) {
+        // What is accepted is decoded, when the game decodes it itself.
+        if (const auto runs = vardolin::DecodeRunLengths(bytes)) {
+            if (runs->pixels.size() != size_t(runs->width) * size_t(runs->height)) std::abort();
+        }
         const bool sane = picture->width > 0 && picture->height > 0 &&
                           picture->width <= vardolin::kMaxPictureSide &&
                           picture->height <= vardolin::kMaxPictureSide;

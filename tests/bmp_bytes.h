@@ -40,6 +40,23 @@ inline QByteArray Rle8Picture(int width, int height) {
     return b;
 }
 
+// The same with every row ended after its first `drawn` pixels: the rest of each row is skipped.
+inline QByteArray Rle8PictureWithShortRows(int width, int height, int drawn) {
+    QByteArray b = Rle8Picture(1, 1).left(54 + 256 * 4);
+    PutLe(b, 18, uint32_t(width), 4);
+    PutLe(b, 22, uint32_t(height), 4);
+    for (int row = 0; row < height; ++row) {
+        b.append(char(drawn));
+        b.append(char(1));
+        b.append(char(0));
+        b.append(char(0));
+    }
+    b.append(char(0));
+    b.append(char(1));
+    PutLe(b, 2, uint32_t(b.size()), 4);
+    return b;
+}
+
 // The same picture saying its pixels start past the end of the file.
 inline QByteArray WithPixelsPastTheEnd(QByteArray b) {
     PutLe(b, 10, uint32_t(b.size() + 100), 4);

@@ -83,7 +83,69 @@ std::string CheckRunLengths(std::string_view b, const Header& h) {
     }
 }
 
+// Puts pixels into a decoded picture, the rows counted from the bottom as the file has them;
+// what falls outside the picture is dropped.
+struct Canvas {
+    IndexedPicture& picture;
+    bool topDown;
+    int64_t x = 0;
+    int64_t row = 0;
+    void Put(uint8_t index) {
+        if (x < picture.width && row < picture.height) {
+            const int64_t y = topDown ? row : picture.height - 1 - row;
+            picture.pixels[size_t(y * picture.width + x)] = index;
+        }
+        ++x;
+    }
+};
+
 }  // namespace
+
+std::optional<IndexedPicture> DecodeRunLengths(std::string_view b) {
+    const auto read = ReadHeader(b);
+    const Header* h = std::get_if<Header>(&read);
+    if (!h || (h->compression != kRle8 && h->compression != kRle4)) return std::nullopt;
+    IndexedPicture picture;
+    picture.width = int(h->width);
+    picture.height = int(std::abs(h->height));
+    picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0);
+    const uint64_t paletteAt = 14 + uint64_t(Le32(b, 14));
+    for (uint64_t at = paletteAt; at + 4 <= h->offset && picture.palette.size() < 256; at += 4)
+        picture.palette.push_back(0xff000000u | uint32_t(uint8_t(b[at + 2])) << 16 |
+                                  uint32_t(uint8_t(b[at + 1])) << 8 | uint8_t(b[at]));
+    const bool rle4 = h->compression == kRle4;
+    Canvas canvas{picture, h->height < 0};
+    for (uint64_t at = h->offset; at + 2 <= b.size();) {
+        const uint8_t count = uint8_t(b[at]), value = uint8_t(b[at + 1]);
+        at += 2;
+        if (count > 0) {
+            for (int i = 0; i < count; ++i)
+                canvas.Put(rle4 ? uint8_t(i % 2 ? value & 0x0f : value >> 4) : value);
+        } else if (value == 0) {
+            canvas.x = 0;
+            ++canvas.row;
+        } else if (value == 1) {
+            break;
+        } else if (value == 2) {
+            if (at + 2 > b.size()) break;
+            canvas.x += uint8_t(b[at]);
+            canvas.row += uint8_t(b[at + 1]);
+            at += 2;
+        } else {
+            for (int i = 0; i < value && at + uint64_t(rle4 ? i / 2 : i) < b.size(); ++i) {
+                const uint8_t byte = uint8_t(b[at + uint64_t(rle4 ? i / 2 : i)]);
+                canvas.Put(rle4 ? uint8_t(i % 2 ? byte & 0x0f : byte >> 4) : byte);
+            }
+            const uint64_t bytes = rle4 ? (value + 1) / 2 : value;
+            at += (bytes + 1) / 2 * 2;
+        }
+    }
+    if (picture.palette.empty()) picture.palette.push_back(0xff000000u);
+    // An index past the palette shows as its first colour rather than as nothing.
+    for (uint8_t& index : picture.pixels)
+        if (index >= picture.palette.size()) index = 0;
+    return picture;
+}
 
 std::variant<BmpSize, std::string> CheckBmpBytes(std::string_view b) {
     const auto read = ReadHeader(b);

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vardolin {
 
@@ -24,5 +27,18 @@ struct BmpSize {
 
 // The picture's size, or the fault in words ("is cut off before the end of its picture", ...).
 std::variant<BmpSize, std::string> CheckBmpBytes(std::string_view bytes);
+
+// A run-length picture decoded by the game itself, top row first: every pixel starts as palette
+// entry 0, so pixels the stream skips (a row ended early, a jump) are never left unset.
+struct IndexedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;    // palette indices, width x height
+    std::vector<uint32_t> palette;  // 0xffRRGGBB
+};
+
+// Decodes a picture that CheckBmpBytes has accepted, when it is run-length compressed; empty for
+// any other picture.
+std::optional<IndexedPicture> DecodeRunLengths(std::string_view bytes);
 
 }  // namespace vardolin

@@ -52,8 +52,18 @@ std::optional<BmpPicture> ReadBmpFile(const QString& path, QString* error) {
     if (const auto* problem = std::get_if<std::string>(&checked))
         return Fail(error, path, QString::fromStdString(*problem)), std::nullopt;
     BmpPicture picture{std::get<BmpSize>(checked), {}};
-    picture.image =
-        QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()), "BMP");
+    // Run-length pictures are decoded here, so that pixels their stream skips are set too.
+    if (const std::optional<IndexedPicture> runs = DecodeRunLengths(*bytes)) {
+        QImage image(runs->width, runs->height, QImage::Format_Indexed8);
+        image.setColorTable(QList<QRgb>(runs->palette.begin(), runs->palette.end()));
+        for (int y = 0; y < runs->height; ++y)
+            std::memcpy(image.scanLine(y), runs->pixels.data() + size_t(y) * size_t(runs->width),
+                        size_t(runs->width));
+        picture.image = image;
+    } else {
+        picture.image = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                         int(bytes->size()), "BMP");
+    }
     if (picture.image.isNull() || picture.image.width() != picture.size.width ||
         picture.image.height() != picture.size.height)
         return Fail(error, path, "cannot be read as a BMP picture"), std::nullopt;

@@ -155,6 +155,16 @@ TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
     for (int y = 0; y < 70; ++y)
         for (int x = 0; x < 300; ++x)
             ASSERT_EQ(rgb.pixel(x, y), qRgb(192, 32, 32)) << x << "," << y;
+
+    // Pixels a stream skips take the palette's first colour; none is left unset.
+    const auto gaps =
+        ReadBmpFile(write("gaps.bmp", testing::Rle8PictureWithShortRows(300, 70, 100)), &error);
+    ASSERT_TRUE(gaps) << error.toStdString();
+    const QImage shown = gaps->image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 300; ++x)
+            ASSERT_EQ(shown.pixel(x, y), x < 100 ? qRgb(192, 32, 32) : qRgb(0, 0, 0))
+                << x << "," << y;
 }
 
 }  // namespace
