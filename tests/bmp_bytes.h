@@ -13,8 +13,9 @@ inline void PutLe(QByteArray& b, int at, uint32_t value, int bytes) {
 }
 
 // An 8-bit run-length picture of one colour (palette entry 1 = red), complete: every row written
-// in runs, ended, and the picture closed by its end mark.
-inline QByteArray Rle8Picture(int width, int height) {
+// in runs, ended, and the picture closed by its end mark. With `drawn` less than the width, each
+// row ends after its first `drawn` pixels and the rest of the row is skipped.
+inline QByteArray Rle8Picture(int width, int height, int drawn = -1) {
     QByteArray b(54 + 256 * 4, '\0');
     b[0] = 'B';
     b[1] = 'M';
@@ -27,27 +28,10 @@ inline QByteArray Rle8Picture(int width, int height) {
     PutLe(b, 30, 1, 4);               // run-length, 8 bits
     PutLe(b, 54 + 4, 0x00c02020, 4);  // entry 1: red 192, green 32, blue 32
     for (int row = 0; row < height; ++row) {
-        for (int left = width; left > 0; left -= 255) {
+        for (int left = drawn < 0 ? width : drawn; left > 0; left -= 255) {
             b.append(char(std::min(left, 255)));
             b.append(char(1));
         }
-        b.append(char(0));
-        b.append(char(0));
-    }
-    b.append(char(0));
-    b.append(char(1));
-    PutLe(b, 2, uint32_t(b.size()), 4);
-    return b;
-}
-
-// The same with every row ended after its first `drawn` pixels: the rest of each row is skipped.
-inline QByteArray Rle8PictureWithShortRows(int width, int height, int drawn) {
-    QByteArray b = Rle8Picture(1, 1).left(54 + 256 * 4);
-    PutLe(b, 18, uint32_t(width), 4);
-    PutLe(b, 22, uint32_t(height), 4);
-    for (int row = 0; row < height; ++row) {
-        b.append(char(drawn));
-        b.append(char(1));
         b.append(char(0));
         b.append(char(0));
     }

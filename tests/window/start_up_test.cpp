@@ -157,8 +157,7 @@ TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
             ASSERT_EQ(rgb.pixel(x, y), qRgb(192, 32, 32)) << x << "," << y;
 
     // Pixels a stream skips take the palette's first colour; none is left unset.
-    const auto gaps =
-        ReadBmpFile(write("gaps.bmp", testing::Rle8PictureWithShortRows(300, 70, 100)), &error);
+    const auto gaps = ReadBmpFile(write("gaps.bmp", testing::Rle8Picture(300, 70, 100)), &error);
     ASSERT_TRUE(gaps) << error.toStdString();
     const QImage shown = gaps->image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < 70; ++y)
