@@ -21,9 +21,4 @@ vardolin_add_tests(vardolin_drawing_tests
     LIBRARIES vardolin_drawing
     OFFSCREEN)
 
-if(VARDOLIN_BENCHMARKS)
-    add_executable(vardolin_draw_bench bench/draw_bench.cpp)
-    target_link_libraries(vardolin_draw_bench PRIVATE vardolin_drawing benchmark::benchmark)
-    target_compile_definitions(vardolin_draw_bench PRIVATE
-        VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-endif()
+vardolin_add_benchmark(vardolin_draw_bench bench/draw_bench.cpp vardolin_drawing)

@@ -33,3 +33,14 @@ function(vardolin_add_tests name)
         gtest_discover_tests(${name})
     endif()
 endfunction()
+
+# A benchmark program of one source over one library, reading the shipped files from data/; built
+# only with VARDOLIN_BENCHMARKS.
+function(vardolin_add_benchmark name source library)
+    if(NOT VARDOLIN_BENCHMARKS)
+        return()
+    endif()
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${library} benchmark::benchmark)
+    target_compile_definitions(${name} PRIVATE VARDOLIN_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+endfunction()

@@ -58,22 +58,15 @@ struct CellStyle {
 };
 
 CellStyle StyleFor(int size) {
-    switch (size) {
-        case 16:
-            return {0, 1, 0};
-        case 32:
-            return {1, 1, 0};
-        case 48:
-            return {1, 2, 0};
-        case 64:
-            return {1, 2, 2};
-        case 128:
-            return {2, 3, 4};
-        case 256:
-            return {3, 7, 8};
-        default:
-            throw std::invalid_argument("the icon comes in 16, 32, 48, 64, 128 and 256 px");
-    }
+    struct Sized {
+        int size;
+        CellStyle style;
+    };
+    constexpr Sized kStyles[] = {{16, {0, 1, 0}}, {32, {1, 1, 0}},  {48, {1, 2, 0}},
+                                 {64, {1, 2, 2}}, {128, {2, 3, 4}}, {256, {3, 7, 8}}};
+    for (const Sized& s : kStyles)
+        if (s.size == size) return s.style;
+    throw std::invalid_argument("the icon comes in 16, 32, 48, 64, 128 and 256 px");
 }
 
 // The glint is one shared near-white, so that the largest icon still fits in 16 colours.
