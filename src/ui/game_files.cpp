@@ -3,10 +3,12 @@
 // a clear message for every file that cannot be found or used.
 #include "game_files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <climits>
 #include <cstring>
 
@@ -36,13 +38,36 @@ std::string ProgramPathBytes() {
     return std::string(path, size_t(size));
 }
 
+// The picture's top-left part that the game uses (keep), decoded from checked bytes. Run-length
+// pictures are decoded here, so that pixels their stream skips are set too. Only the kept part is
+// held, so a small file that declares a large picture costs memory only while it is decoded.
+QImage DecodedPicture(const std::string& bytes, QSize keep) {
+    const std::optional<IndexedPicture> runs = DecodeRunLengths(bytes);
+    if (!runs) {
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                              int(bytes.size()), "BMP");
+        if (image.isNull() || (image.width() <= keep.width() && image.height() <= keep.height()))
+            return image;
+        return image.copy(0, 0, std::min(image.width(), keep.width()),
+                          std::min(image.height(), keep.height()));
+    }
+    const int width = std::min(runs->width, keep.width());
+    const int height = std::min(runs->height, keep.height());
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(runs->palette.begin(), runs->palette.end()));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), runs->pixels.data() + size_t(y) * size_t(runs->width),
+                    size_t(width));
+    return image;
+}
+
 }  // namespace
 
 QString FileIn(const QString& directory, const char* name) {
     return QDir(directory).filePath(QString::fromLatin1(name));
 }
 
-std::optional<BmpPicture> ReadBmpFile(const QString& path, QString* error) {
+std::optional<BmpPicture> ReadBmpFile(const QString& path, QSize keep, QString* error) {
     std::string fault;
     std::optional<InputFile> file = InputFile::Open(QFile::encodeName(path).toStdString(), &fault);
     std::optional<std::string> bytes;
@@ -52,27 +77,42 @@ std::optional<BmpPicture> ReadBmpFile(const QString& path, QString* error) {
     if (const auto* problem = std::get_if<std::string>(&checked))
         return Fail(error, path, QString::fromStdString(*problem)), std::nullopt;
     BmpPicture picture{std::get<BmpSize>(checked), {}};
-    // Run-length pictures are decoded here, so that pixels their stream skips are set too.
-    if (const std::optional<IndexedPicture> runs = DecodeRunLengths(*bytes)) {
-        QImage image(runs->width, runs->height, QImage::Format_Indexed8);
-        image.setColorTable(QList<QRgb>(runs->palette.begin(), runs->palette.end()));
-        for (int y = 0; y < runs->height; ++y)
-            std::memcpy(image.scanLine(y), runs->pixels.data() + size_t(y) * size_t(runs->width),
-                        size_t(runs->width));
-        picture.image = image;
-    } else {
-        picture.image = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()),
-                                         int(bytes->size()), "BMP");
-    }
-    if (picture.image.isNull() || picture.image.width() != picture.size.width ||
-        picture.image.height() != picture.size.height)
+    picture.image = DecodedPicture(*bytes, keep);
+    if (picture.image.isNull() ||
+        picture.image.width() != std::min(picture.size.width, keep.width()) ||
+        picture.image.height() != std::min(picture.size.height, keep.height()))
         return Fail(error, path, "cannot be read as a BMP picture"), std::nullopt;
     return picture;
 }
 
+std::optional<QImage> ReadIconFile(const QString& path, QString* error) {
+    std::string fault;
+    std::optional<InputFile> file = InputFile::Open(QFile::encodeName(path).toStdString(), &fault);
+    std::optional<std::string> bytes;
+    if (file) bytes = file->ReadAll(kMaxIconBytes, &fault);
+    if (!bytes) return Fail(error, path, QString::fromStdString(fault)), std::nullopt;
+    QByteArray data(bytes->data(), qsizetype(bytes->size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "PNG");
+    // The size from the header, before anything is decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kMaxIconSide || size.height() > kMaxIconSide))
+        return Fail(error, path,
+                    QString("is %1 x %2 px, more than %3 px on a side")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(kMaxIconSide)),
+               std::nullopt;
+    QImage image;
+    if (!size.isValid() || !reader.read(&image))
+        return Fail(error, path, "cannot be read as a PNG picture"), std::nullopt;
+    return image;
+}
+
 std::optional<BmpSize> LoadPictureFile(const QString& directory, const char* name, Surface& surface,
                                        QString* error) {
-    const std::optional<BmpPicture> picture = ReadBmpFile(FileIn(directory, name), error);
+    const std::optional<BmpPicture> picture = ReadBmpFile(
+        FileIn(directory, name), QSize(surface.OuterWidth(), surface.OuterHeight()), error);
     if (!picture) return std::nullopt;
     surface.PutPicture(picture->image);
     return picture->size;
@@ -116,7 +156,8 @@ bool LoadCatalogue(const QString& directory, ShapeTable& shapes, QString* error)
 
 bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictures,
                    QImage& background, QString* error) {
-    const std::optional<BmpPicture> form = ReadBmpFile(FileIn(directory, "form.bmp"), error);
+    const std::optional<BmpPicture> form =
+        ReadBmpFile(FileIn(directory, "form.bmp"), QSize(kClientWidth, kClientHeight), error);
     if (!form) return false;
     const std::optional<BmpSize> sheet =
         LoadPictureFile(directory, "pieces.bmp", pictures.BMP, error);

@@ -13,12 +13,19 @@
 namespace vardolin {
 
 // A BMP file read whole (a plain file, opened without blocking), checked before it is decoded,
-// and decoded; otherwise a message that names the file and the fault.
+// and decoded; otherwise a message that names the file and the fault. The size is the one the
+// file declares; the image holds only its top-left part of at most `keep`, all the game draws.
 struct BmpPicture {
     BmpSize size;
     QImage image;
 };
-std::optional<BmpPicture> ReadBmpFile(const QString& path, QString* error);
+std::optional<BmpPicture> ReadBmpFile(const QString& path, QSize keep, QString* error);
+
+// The window's icon: a PNG file read as carefully as the pictures, at most kMaxIconSide px on a
+// side; otherwise a message that names the file and the fault.
+constexpr int kMaxIconSide = 1024;
+constexpr std::size_t kMaxIconBytes = 1024 * 1024;
+std::optional<QImage> ReadIconFile(const QString& path, QString* error);
 
 // Loads a BMP file of the given directory into a surface, at its top-left corner.
 std::optional<BmpSize> LoadPictureFile(const QString& directory, const char* name, Surface& surface,

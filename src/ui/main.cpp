@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starts Vardolin: reads the command line, finds and loads the game's files and opens its window.
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
@@ -24,10 +25,19 @@ void ReportStartUpError(const QString& message) {
                               message);
 }
 
+// The icon is only decoration: a missing one is not worth a word, and a damaged one is told
+// about, but neither stops the game.
 QIcon GameIcon(const QString& directory) {
     QIcon icon;
-    icon.addFile(vardolin::FileIn(directory, "vardolin.png"), QSize(32, 32));
-    icon.addFile(vardolin::FileIn(directory, "vardolin-16.png"), QSize(16, 16));
+    for (const char* name : {"vardolin.png", "vardolin-16.png"}) {
+        const QString path = vardolin::FileIn(directory, name);
+        if (!QFileInfo::exists(path)) continue;
+        QString error;
+        if (const std::optional<QImage> image = vardolin::ReadIconFile(path, &error))
+            icon.addPixmap(QPixmap::fromImage(*image));
+        else
+            std::fprintf(stderr, "vardolin: %s; the window goes without it\n", qPrintable(error));
+    }
     return icon;
 }
 

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <map>
 
+#include "model/input_file.h"
+
 namespace vardolin {
 
 namespace {
@@ -23,6 +25,8 @@ constexpr int kFormatVersion = 1;
 constexpr int kNameLength = 24;
 // Another game holds the lock only while it writes a few hundred bytes.
 constexpr int kLockWaitMs = 5000;
+// Ten rows take well under a kilobyte; anything far larger is not a table of best scores.
+constexpr std::size_t kMaxScoreFileBytes = 64 * 1024;
 
 using Section = std::map<QString, QString>;
 
@@ -127,13 +131,20 @@ void ScoreFile::Tell(const QString& message) const {
 }
 
 ScoreFile::Read ScoreFile::ReadFile(ScoreData* data, QString* fault) const {
-    QFile file(path_);
     if (!QFileInfo::exists(path_)) return Read::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *fault = file.errorString();
+    // Opened like every file the game reads: a FIFO or a device in its place cannot hold the
+    // game, and a huge file is not read at all.
+    std::string problem;
+    std::optional<InputFile> file =
+        InputFile::Open(QFile::encodeName(path_).toStdString(), &problem);
+    std::optional<std::string> bytes;
+    if (file) bytes = file->ReadAll(kMaxScoreFileBytes, &problem);
+    if (!bytes) {
+        *fault = QString::fromStdString(problem);
         return Read::Damaged;
     }
-    const std::optional<ScoreData> read = ParseScores(file.readAll());
+    const std::optional<ScoreData> read =
+        ParseScores(QByteArray(bytes->data(), qsizetype(bytes->size())));
     if (!read) {
         *fault = "not a table of best scores";
         return Read::Damaged;

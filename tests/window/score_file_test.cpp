@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "environment_value.h"
 #include "ui/score_file.h"
 
@@ -64,22 +66,41 @@ TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
 TEST(ScoreFileOnDisk, ADamagedFileIsKeptAsideAndReportedOnce) {
     QTemporaryDir dir;
     const QString path = dir.filePath("scores.ini");
-    for (const bool asFolder : {false, true}) {
-        // A folder in the file's place cannot be read at all; it is kept aside all the same.
-        const QByteArray garbage = "not a table\n";
-        if (asFolder)
+    const QByteArray garbage = "not a table\n";
+    // A folder, a FIFO or a huge file in the file's place is not read at all (a FIFO would hold
+    // the game); each is kept aside all the same.
+    const struct {
+        const char* kind;
+        const char* fault;
+    } cases[] = {
+        {"garbage", "not a table of best scores"},
+        {"folder", "is a directory, not a file"},
+        {"fifo", "is a FIFO, not a file"},
+        {"huge", "is larger than 64 KB"},
+    };
+    int kept = 0;
+    for (const auto& c : cases) {
+        const std::string kind = c.kind;
+        if (kind == "garbage") Put(path, garbage);
+        if (kind == "folder") {
             ASSERT_TRUE(QDir().mkpath(path + "/inside"));
-        else
-            Put(path, garbage);
+        }
+        if (kind == "fifo") {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        if (kind == "huge") Put(path, "[Vardolin]\nVersion=1\n" + QByteArray(100000, '#'));
         QStringList reports;
         ScoreFile file(path, [&](const QString& r) { reports << r; });
         EXPECT_TRUE(file.Table().empty());
         EXPECT_TRUE(file.Table().empty());
-        ASSERT_EQ(reports.size(), 1) << asFolder;
-        const QStringList aside = QDir(dir.path()).entryList({"scores.ini.damaged-*"});
-        ASSERT_EQ(aside.size(), asFolder ? 2 : 1) << reports.join('\n').toStdString();
+        ASSERT_EQ(reports.size(), 1) << kind;
+        EXPECT_TRUE(reports[0].startsWith(path + ": " + c.fault)) << reports[0].toStdString();
+        const QStringList aside =
+            QDir(dir.path())
+                .entryList({"scores.ini.damaged-*"}, QDir::AllEntries | QDir::System, QDir::Name);
+        ASSERT_EQ(aside.size(), ++kept) << reports.join('\n').toStdString();
         EXPECT_TRUE(reports[0].contains(dir.filePath(aside.back()))) << reports[0].toStdString();
-        if (!asFolder) {
+        if (kind == "garbage") {
             EXPECT_EQ(Contents(dir.filePath(aside[0])), garbage);
         }
         // The next game starts a new file; the damaged one stays as it was.

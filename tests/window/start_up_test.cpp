@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "../bmp_bytes.h"
 #include "ui/game_files.h"
 #include "ui/option_reader.h"
@@ -128,8 +130,10 @@ TEST(OptionReader, RefusesWhatItCannotKeepOrRead) {
     }
 }
 
-// Pictures in forms a toolkit reads but seldom writes are taken as they are, and decoded whole.
+// Pictures in forms a toolkit reads but seldom writes are taken as they are; only the part the
+// game draws is kept, whatever size the file declares.
 TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
+    const QSize whole(kMaxPictureSide, kMaxPictureSide);
     QTemporaryDir dir;
     const auto write = [&dir](const char* name, const QByteArray& bytes) {
         const QString path = QDir(dir.path()).filePath(name);
@@ -142,12 +146,17 @@ TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray form = shipped.readAll();
     QString error;
-    const auto old = ReadBmpFile(write("old.bmp", testing::WithOldHeader(form)), &error);
+    const QString oldPath = write("old.bmp", testing::WithOldHeader(form));
+    const auto old = ReadBmpFile(oldPath, whole, &error);
     ASSERT_TRUE(old) << error.toStdString();
-    EXPECT_EQ(old->image.convertToFormat(QImage::Format_RGB32),
-              QImage::fromData(form, "BMP").convertToFormat(QImage::Format_RGB32));
+    const QImage expected = QImage::fromData(form, "BMP").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(old->image.convertToFormat(QImage::Format_RGB32), expected);
+    const auto part = ReadBmpFile(oldPath, QSize(100, 60), &error);
+    ASSERT_TRUE(part) << error.toStdString();
+    EXPECT_EQ(part->size.width, expected.width());
+    EXPECT_EQ(part->image.convertToFormat(QImage::Format_RGB32), expected.copy(0, 0, 100, 60));
 
-    const auto runs = ReadBmpFile(write("runs.bmp", testing::Rle8Picture(300, 70)), &error);
+    const auto runs = ReadBmpFile(write("runs.bmp", testing::Rle8Picture(300, 70)), whole, &error);
     ASSERT_TRUE(runs) << error.toStdString();
     EXPECT_EQ(runs->size.width, 300);
     EXPECT_EQ(runs->size.height, 70);
@@ -157,13 +166,48 @@ TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
             ASSERT_EQ(rgb.pixel(x, y), qRgb(192, 32, 32)) << x << "," << y;
 
     // Pixels a stream skips take the palette's first colour; none is left unset.
-    const auto gaps = ReadBmpFile(write("gaps.bmp", testing::Rle8Picture(300, 70, 100)), &error);
+    const auto gaps =
+        ReadBmpFile(write("gaps.bmp", testing::Rle8Picture(300, 70, 100)), QSize(150, 50), &error);
     ASSERT_TRUE(gaps) << error.toStdString();
+    EXPECT_EQ(gaps->size.width, 300);
+    EXPECT_EQ(gaps->size.height, 70);
     const QImage shown = gaps->image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 300; ++x)
+    ASSERT_EQ(shown.size(), QSize(150, 50));
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 150; ++x)
             ASSERT_EQ(shown.pixel(x, y), x < 100 ? qRgb(192, 32, 32) : qRgb(0, 0, 0))
                 << x << "," << y;
+}
+
+// The icon is read as carefully as the pictures: nothing in its place can hold the game or make
+// it decode a huge picture.
+TEST(Icons, AreReadOnlyFromPlainFilesOfSaneSize) {
+    QTemporaryDir dir;
+    const QString shipped = QDir(VARDOLIN_DATA_DIR).filePath("vardolin.png");
+    QString error;
+    const std::optional<QImage> good = ReadIconFile(shipped, &error);
+    ASSERT_TRUE(good) << error.toStdString();
+    EXPECT_EQ(good->size(), QSize(32, 32));
+
+    const QString fifo = dir.filePath("fifo.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QImage huge(2000, 10, QImage::Format_RGB32);
+    huge.fill(Qt::red);
+    ASSERT_TRUE(huge.save(dir.filePath("huge.png")));
+    QFile text(dir.filePath("text.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not a picture\n") > 0);
+    text.close();
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.png", "no such file"},
+        {"fifo.png", "is a FIFO, not a file"},
+        {"huge.png", "is 2000 x 10 px, more than 1024 px on a side"},
+        {"text.png", "cannot be read as a PNG picture"},
+    };
+    for (const auto& [name, fault] : cases) {
+        const QString path = dir.filePath(name);
+        EXPECT_FALSE(ReadIconFile(path, &error)) << name;
+        EXPECT_EQ(error, path + ": " + fault);
+    }
 }
 
 }  // namespace
