@@ -85,6 +85,13 @@ InputFileBuffer::int_type InputFileBuffer::underflow() {
     return traits_type::to_int_type(*gptr());
 }
 
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t limit,
+                                         std::string* fault) {
+    std::optional<InputFile> file = InputFile::Open(path, fault);
+    if (!file) return std::nullopt;
+    return file->ReadAll(limit, fault);
+}
+
 std::string SizeInWords(std::size_t bytes) {
     if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
     if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";

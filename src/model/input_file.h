@@ -43,6 +43,11 @@ class InputFileBuffer : public std::streambuf {
     char buffer_[65536];
 };
 
+// The whole of a plain file of at most limit bytes, opened as above; empty with the fault in
+// words otherwise.
+std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t limit,
+                                         std::string* fault);
+
 // "1 MB", "64 MB": a limit in words.
 std::string SizeInWords(std::size_t bytes);
 

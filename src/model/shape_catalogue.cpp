@@ -304,9 +304,7 @@ void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory, Surf
     const std::filesystem::path path = directory / "Pieces.dat";
     const std::string name = path.string();
     std::string fault;
-    std::optional<InputFile> file = InputFile::Open(name, &fault);
-    std::optional<std::string> text;
-    if (file) text = file->ReadAll(kMaxCatalogueBytes, &fault);
+    const std::optional<std::string> text = ReadPlainFile(name, kMaxCatalogueBytes, &fault);
     if (!text) throw CatalogueError(SafeText(name, name.size()) + ": " + fault);
     std::istringstream in(*text);
     ShapeTable loaded{};

@@ -69,9 +69,8 @@ QString FileIn(const QString& directory, const char* name) {
 
 std::optional<BmpPicture> ReadBmpFile(const QString& path, QSize keep, QString* error) {
     std::string fault;
-    std::optional<InputFile> file = InputFile::Open(QFile::encodeName(path).toStdString(), &fault);
-    std::optional<std::string> bytes;
-    if (file) bytes = file->ReadAll(kMaxPictureBytes, &fault);
+    const std::optional<std::string> bytes =
+        ReadPlainFile(QFile::encodeName(path).toStdString(), kMaxPictureBytes, &fault);
     if (!bytes) return Fail(error, path, QString::fromStdString(fault)), std::nullopt;
     const auto checked = CheckBmpBytes(*bytes);
     if (const auto* problem = std::get_if<std::string>(&checked))
@@ -87,9 +86,8 @@ std::optional<BmpPicture> ReadBmpFile(const QString& path, QSize keep, QString* 
 
 std::optional<QImage> ReadIconFile(const QString& path, QString* error) {
     std::string fault;
-    std::optional<InputFile> file = InputFile::Open(QFile::encodeName(path).toStdString(), &fault);
-    std::optional<std::string> bytes;
-    if (file) bytes = file->ReadAll(kMaxIconBytes, &fault);
+    const std::optional<std::string> bytes =
+        ReadPlainFile(QFile::encodeName(path).toStdString(), kMaxIconBytes, &fault);
     if (!bytes) return Fail(error, path, QString::fromStdString(fault)), std::nullopt;
     QByteArray data(bytes->data(), qsizetype(bytes->size()));
     QBuffer buffer(&data);

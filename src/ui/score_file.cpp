@@ -135,10 +135,8 @@ ScoreFile::Read ScoreFile::ReadFile(ScoreData* data, QString* fault) const {
     // Opened like every file the game reads: a FIFO or a device in its place cannot hold the
     // game, and a huge file is not read at all.
     std::string problem;
-    std::optional<InputFile> file =
-        InputFile::Open(QFile::encodeName(path_).toStdString(), &problem);
-    std::optional<std::string> bytes;
-    if (file) bytes = file->ReadAll(kMaxScoreFileBytes, &problem);
+    const std::optional<std::string> bytes =
+        ReadPlainFile(QFile::encodeName(path_).toStdString(), kMaxScoreFileBytes, &problem);
     if (!bytes) {
         *fault = QString::fromStdString(problem);
         return Read::Damaged;
