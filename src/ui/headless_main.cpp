@@ -266,8 +266,7 @@ int Run(const Options& o, const QString& dataDir) {
     }
     progress.Clear();
     const double seconds = std::max(wall.nsecsElapsed() / 1e9, 1e-9);
-    const long long passes =
-        std::min(run.Passes(), o.window.passes ? o.window.passes : run.Passes());
+    const long long passes = run.Passes();
     std::fprintf(stderr,
                  "games %lld, pieces %lld, rows %lld, best score %lld, mean score %.1f, "
                  "passes %lld, %.0f passes/s\n",

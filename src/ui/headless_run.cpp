@@ -30,7 +30,11 @@ void HeadlessRun::PumpEvents() {
     ++pass_;
     gameOver_ = false;
     if (call_ && pass_ % callEvery_ == 0) call_();
-    if (Closing()) return;
+    if (stopAsked_) stopped_ = true;
+    if (Closing()) {
+        cutAtPump_ = true;
+        return;
+    }
     while (nextEvent_ < script_.size() && script_[nextEvent_].pass <= pass_) {
         if (script_[nextEvent_].pass == pass_) game_->Handle(script_[nextEvent_].input);
         ++nextEvent_;

@@ -47,15 +47,17 @@ class HeadlessRun : public GameHost, public GameObserver {
     // Every reading during pass p gives the same time, so a run depends on nothing but its
     // options and its input.
     double Clock() const { return 1.0 + double(std::max(pass_, 1LL) - 1) / double(options_.rate); }
-    long long Passes() const { return pass_; }
+    // The passes the run went through; a pass whose pump found the run closing never ran.
+    long long Passes() const { return cutAtPump_ ? pass_ - 1 : pass_; }
     // The first rule the game broke in a checked run; empty while none is.
     const std::string& Breach() const { return breach_; }
     // What could not be written (the trace or the recording); empty while all was.
     const std::string& WriteFault() const { return writeFault_; }
     // True when the run stopped paused with no input left that could ever resume it.
     bool Stalled() const { return stalled_; }
-    // Ends the run before the next pass, as an interrupt does.
-    void Stop() { stopped_ = true; }
+    // Ends the run before the next pass, as an interrupt does. The request is taken up only at
+    // the next pump, so the pass under way runs whole and the run ends between two passes.
+    void Stop() { stopAsked_ = true; }
 
     void PumpEvents() override;
     void WaitUntil(double) override {}
@@ -84,13 +86,15 @@ class HeadlessRun : public GameHost, public GameObserver {
     long long callEvery_ = 0;
     std::function<void()> call_;
     long long pass_ = 0;
+    bool cutAtPump_ = false;
     // Inputs after game over come before the next pump: a replay delivers them there.
     bool gameOver_ = false;
     BoardGrid before_{};
     std::string breach_;
     std::string writeFault_;
     bool stalled_ = false;
-    std::atomic<bool> stopped_ = false;  // set by an interrupt
+    std::atomic<bool> stopAsked_ = false;  // set by an interrupt
+    bool stopped_ = false;
 };
 
 }  // namespace vardolin

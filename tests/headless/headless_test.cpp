@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 
 namespace {
 
@@ -309,6 +311,40 @@ TEST(Headless, AFailedStartLeavesAnEarlierRecordingAlone) {
     EXPECT_TRUE(QString(kept.readAll()).contains(QRegularExpression("^[0-9]+ press")))
         << "the new recording took its place";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+// Ctrl-C ends a run as its last pass would: its summary, status 0, and a recording that replays
+// the run exactly as far as it went.
+TEST(Headless, AnInterruptEndsTheRunWithItsRecording) {
+    QTemporaryDir dir;
+    const QString record = dir.filePath("run.script");
+    QProcess run;
+    run.setStandardOutputFile(dir.filePath("first.jsonl"));
+    run.start(VARDOLIN_HEADLESS,
+              {"--autoplay", "--games", "100000", "--trace", "--record", record});
+    ASSERT_TRUE(run.waitForStarted());
+    // The first traced pass comes after the run has taken over Ctrl-C.
+    for (int i = 0; i < 2000 && QFileInfo(dir.filePath("first.jsonl")).size() < 100000; ++i)
+        QThread::msleep(5);
+    ASSERT_EQ(kill(pid_t(run.processId()), SIGINT), 0);
+    ASSERT_TRUE(run.waitForFinished(120000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0);
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    const QRegularExpressionMatch passes = QRegularExpression("passes ([0-9]+),").match(err);
+    ASSERT_TRUE(passes.hasMatch()) << err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary was left behind";
+
+    QProcess replay;
+    replay.setStandardOutputFile(dir.filePath("again.jsonl"));
+    replay.start(VARDOLIN_HEADLESS,
+                 {"--script", record, "--passes", passes.captured(1), "--trace"});
+    ASSERT_TRUE(replay.waitForFinished(120000));
+    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
+    QFile first(dir.filePath("first.jsonl")), again(dir.filePath("again.jsonl"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+    EXPECT_GT(first.size(), 100000);
+    EXPECT_TRUE(first.readAll() == again.readAll()) << "the replay differs from the run";
 }
 
 TEST(Headless, ScriptMessagesShowOutsideBytesSafely) {
