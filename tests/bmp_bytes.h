@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // BMP pictures made byte by byte for the tests of the picture checks: run-length compressed ones,
-// the old 12-byte header, and damaged variants that no toolkit would write.
+// 16-bit and top-down ones, the old 12-byte header, and damaged variants no toolkit would write.
 #pragma once
 
 #include <QByteArray>
@@ -38,6 +38,67 @@ inline QByteArray Rle8Picture(int width, int height, int drawn = -1) {
     b.append(char(0));
     b.append(char(1));
     PutLe(b, 2, uint32_t(b.size()), 4);
+    return b;
+}
+
+// A 4-bit run-length picture whose every row alternates palette entries 1 (red) and 2 (green),
+// starting with red.
+inline QByteArray Rle4Picture(int width, int height) {
+    QByteArray b = Rle8Picture(width, height, 0).left(54 + 256 * 4);
+    PutLe(b, 28, 4, 2);
+    PutLe(b, 30, 2, 4);               // run-length, 4 bits
+    PutLe(b, 54 + 8, 0x0020c020, 4);  // entry 2: red 32, green 192, blue 32
+    for (int row = 0; row < height; ++row) {
+        for (int left = width; left > 0; left -= 254) {
+            b.append(char(std::min(left, 254)));
+            b.append(char(0x12));
+        }
+        b.append(char(0));
+        b.append(char(0));
+    }
+    b.append(char(0));
+    b.append(char(1));
+    PutLe(b, 2, uint32_t(b.size()), 4);
+    return b;
+}
+
+// A 16-bit picture of one colour, its channels given by masks (5 bits red, 6 green, 5 blue).
+inline QByteArray SixteenBitPicture(int width, int height, uint16_t colour) {
+    const int row = (width * 2 + 3) / 4 * 4;
+    QByteArray b(66, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    PutLe(b, 10, 66, 4);
+    PutLe(b, 14, 40, 4);
+    PutLe(b, 18, uint32_t(width), 4);
+    PutLe(b, 22, uint32_t(height), 4);
+    PutLe(b, 26, 1, 2);
+    PutLe(b, 28, 16, 2);
+    PutLe(b, 30, 3, 4);  // bit fields
+    PutLe(b, 54, 0xf800, 4);
+    PutLe(b, 58, 0x07e0, 4);
+    PutLe(b, 62, 0x001f, 4);
+    for (int y = 0; y < height; ++y) {
+        QByteArray line(row, '\0');
+        for (int x = 0; x < width; ++x) PutLe(line, 2 * x, colour, 2);
+        b.append(line);
+    }
+    PutLe(b, 2, uint32_t(b.size()), 4);
+    return b;
+}
+
+// An uncompressed picture (as a toolkit writes one) stored top row first.
+inline QByteArray TopDown(const QByteArray& picture) {
+    auto le = [&picture](int at) {
+        return uint32_t(uint8_t(picture[at]) | uint8_t(picture[at + 1]) << 8 |
+                        uint8_t(picture[at + 2]) << 16 | uint32_t(uint8_t(picture[at + 3])) << 24);
+    };
+    const int offset = int(le(10)), width = int(le(18)), height = int(le(22));
+    const int bits = uint8_t(picture[28]);
+    const int row = (width * bits + 31) / 32 * 4;
+    QByteArray b = picture.left(offset);
+    PutLe(b, 22, uint32_t(-height), 4);
+    for (int y = height - 1; y >= 0; --y) b.append(picture.mid(offset + y * row, row));
     return b;
 }
 

@@ -3,6 +3,7 @@
 // option values from the command line byte for byte.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,56 @@ TEST(Pictures, TheOldHeaderAndRunLengthsAreRead) {
         for (int x = 0; x < 150; ++x)
             ASSERT_EQ(shown.pixel(x, y), x < 100 ? qRgb(192, 32, 32) : qRgb(0, 0, 0))
                 << x << "," << y;
+}
+
+// Every kind of BMP picture that a paint program may write is taken, and shows as it should.
+TEST(Pictures, EveryCommonFormIsAccepted) {
+    QTemporaryDir dir;
+    QImage source(37, 11, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, (x + y) % 3 ? qRgb(200, 30, 40) : qRgb(10, 220, 90));
+    const auto encoded = [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        return bytes;
+    };
+    QImage twoColours = source.convertToFormat(QImage::Format_Mono);
+    const QImage mono = twoColours.convertToFormat(QImage::Format_RGB32);
+    QImage redGreen(37, 11, QImage::Format_RGB32);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 37; ++x)
+            redGreen.setPixel(x, y, x % 2 ? qRgb(32, 192, 32) : qRgb(192, 32, 32));
+    QImage plainRed(37, 11, QImage::Format_RGB32);
+    plainRed.fill(qRgb(0xf8, 0, 0));
+    const struct {
+        const char* form;
+        QByteArray bytes;
+        QImage shows;
+    } cases[] = {
+        {"1 bit", encoded(twoColours), mono},
+        {"8 bits with a palette", encoded(source.convertToFormat(QImage::Format_Indexed8)), source},
+        {"24 bits", encoded(source), source},
+        {"32 bits", encoded(source.convertToFormat(QImage::Format_ARGB32)), source},
+        {"24 bits, top row first", testing::TopDown(encoded(source)), source},
+        {"16 bits in bit fields", testing::SixteenBitPicture(37, 11, 0xf800), plainRed},
+        {"4-bit run lengths", testing::Rle4Picture(37, 11), redGreen},
+        {"the old 12-byte header", testing::WithOldHeader(encoded(source)), source},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("picture.bmp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size());
+        file.close();
+        QString error;
+        const auto read = ReadBmpFile(path, QSize(kMaxPictureSide, kMaxPictureSide), &error);
+        ASSERT_TRUE(read) << c.form << ": " << error.toStdString();
+        EXPECT_EQ(read->size.width, 37) << c.form;
+        EXPECT_EQ(read->size.height, 11) << c.form;
+        EXPECT_EQ(read->image.convertToFormat(QImage::Format_RGB32), c.shows) << c.form;
+    }
 }
 
 // The icon is read as carefully as the pictures: nothing in its place can hold the game or make
