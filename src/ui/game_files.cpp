@@ -44,12 +44,12 @@ std::string ProgramPathBytes() {
 QImage DecodedPicture(const std::string& bytes, QSize keep) {
     const std::optional<IndexedPicture> runs = DecodeRunLengths(bytes);
     if (!runs) {
-        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                              int(bytes.size()), "BMP");
-        if (image.isNull() || (image.width() <= keep.width() && image.height() <= keep.height()))
-            return image;
-        return image.copy(0, 0, std::min(image.width(), keep.width()),
-                          std::min(image.height(), keep.height()));
+        QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                        int(bytes.size()), "BMP");
+        if (image.width() > keep.width() || image.height() > keep.height())
+            image = image.copy(0, 0, std::min(image.width(), keep.width()),
+                               std::min(image.height(), keep.height()));
+        return image;
     }
     const int width = std::min(runs->width, keep.width());
     const int height = std::min(runs->height, keep.height());
