@@ -12,6 +12,22 @@ inline void PutLe(QByteArray& b, int at, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) b[at + i] = char((value >> (8 * i)) & 0xff);
 }
 
+// Every row as runs of `value` over its first `drawn` pixels (at most `longest` a run), each row
+// ended, then the picture's end mark and its size in the file header.
+inline void AppendRuns(QByteArray& b, int height, int drawn, int longest, char value) {
+    for (int row = 0; row < height; ++row) {
+        for (int left = drawn; left > 0; left -= longest) {
+            b.append(char(std::min(left, longest)));
+            b.append(value);
+        }
+        b.append(char(0));
+        b.append(char(0));
+    }
+    b.append(char(0));
+    b.append(char(1));
+    PutLe(b, 2, uint32_t(b.size()), 4);
+}
+
 // An 8-bit run-length picture of one colour (palette entry 1 = red), complete: every row written
 // in runs, ended, and the picture closed by its end mark. With `drawn` less than the width, each
 // row ends after its first `drawn` pixels and the rest of the row is skipped.
@@ -27,17 +43,7 @@ inline QByteArray Rle8Picture(int width, int height, int drawn = -1) {
     PutLe(b, 28, 8, 2);
     PutLe(b, 30, 1, 4);               // run-length, 8 bits
     PutLe(b, 54 + 4, 0x00c02020, 4);  // entry 1: red 192, green 32, blue 32
-    for (int row = 0; row < height; ++row) {
-        for (int left = drawn < 0 ? width : drawn; left > 0; left -= 255) {
-            b.append(char(std::min(left, 255)));
-            b.append(char(1));
-        }
-        b.append(char(0));
-        b.append(char(0));
-    }
-    b.append(char(0));
-    b.append(char(1));
-    PutLe(b, 2, uint32_t(b.size()), 4);
+    AppendRuns(b, height, drawn < 0 ? width : drawn, 255, 1);
     return b;
 }
 
@@ -48,17 +54,7 @@ inline QByteArray Rle4Picture(int width, int height) {
     PutLe(b, 28, 4, 2);
     PutLe(b, 30, 2, 4);               // run-length, 4 bits
     PutLe(b, 54 + 8, 0x0020c020, 4);  // entry 2: red 32, green 192, blue 32
-    for (int row = 0; row < height; ++row) {
-        for (int left = width; left > 0; left -= 254) {
-            b.append(char(std::min(left, 254)));
-            b.append(char(0x12));
-        }
-        b.append(char(0));
-        b.append(char(0));
-    }
-    b.append(char(0));
-    b.append(char(1));
-    PutLe(b, 2, uint32_t(b.size()), 4);
+    AppendRuns(b, height, width, 254, 0x12);
     return b;
 }
 
