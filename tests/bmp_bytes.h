@@ -12,6 +12,28 @@ inline void PutLe(QByteArray& b, int at, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) b[at + i] = char((value >> (8 * i)) & 0xff);
 }
 
+inline uint32_t GetLe(const QByteArray& b, int at, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | uint8_t(b[at + i]);
+    return value;
+}
+
+// The file and 40-byte info headers followed by `extra` zero bytes (palette or masks), the pixels
+// starting right after them; the file's size is set by whoever appends the pixels.
+inline QByteArray Headers(int width, int height, int bits, uint32_t compression, int extra) {
+    QByteArray b(54 + extra, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    PutLe(b, 10, uint32_t(54 + extra), 4);
+    PutLe(b, 14, 40, 4);
+    PutLe(b, 18, uint32_t(width), 4);
+    PutLe(b, 22, uint32_t(height), 4);
+    PutLe(b, 26, 1, 2);
+    PutLe(b, 28, uint32_t(bits), 2);
+    PutLe(b, 30, compression, 4);
+    return b;
+}
+
 // Every row as runs of `value` over its first `drawn` pixels (at most `longest` a run), each row
 // ended, then the picture's end mark and its size in the file header.
 inline void AppendRuns(QByteArray& b, int height, int drawn, int longest, char value) {
@@ -32,17 +54,8 @@ inline void AppendRuns(QByteArray& b, int height, int drawn, int longest, char v
 // in runs, ended, and the picture closed by its end mark. With `drawn` less than the width, each
 // row ends after its first `drawn` pixels and the rest of the row is skipped.
 inline QByteArray Rle8Picture(int width, int height, int drawn = -1) {
-    QByteArray b(54 + 256 * 4, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    PutLe(b, 10, 54 + 256 * 4, 4);
-    PutLe(b, 14, 40, 4);
-    PutLe(b, 18, uint32_t(width), 4);
-    PutLe(b, 22, uint32_t(height), 4);
-    PutLe(b, 26, 1, 2);
-    PutLe(b, 28, 8, 2);
-    PutLe(b, 30, 1, 4);               // run-length, 8 bits
-    PutLe(b, 54 + 4, 0x00c02020, 4);  // entry 1: red 192, green 32, blue 32
+    QByteArray b = Headers(width, height, 8, 1, 256 * 4);  // run-length, 8 bits
+    PutLe(b, 54 + 4, 0x00c02020, 4);                       // entry 1: red 192, green 32, blue 32
     AppendRuns(b, height, drawn < 0 ? width : drawn, 255, 1);
     return b;
 }
@@ -61,16 +74,7 @@ inline QByteArray Rle4Picture(int width, int height) {
 // A 16-bit picture of one colour, its channels given by masks (5 bits red, 6 green, 5 blue).
 inline QByteArray SixteenBitPicture(int width, int height, uint16_t colour) {
     const int row = (width * 2 + 3) / 4 * 4;
-    QByteArray b(66, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    PutLe(b, 10, 66, 4);
-    PutLe(b, 14, 40, 4);
-    PutLe(b, 18, uint32_t(width), 4);
-    PutLe(b, 22, uint32_t(height), 4);
-    PutLe(b, 26, 1, 2);
-    PutLe(b, 28, 16, 2);
-    PutLe(b, 30, 3, 4);  // bit fields
+    QByteArray b = Headers(width, height, 16, 3, 12);  // bit fields
     PutLe(b, 54, 0xf800, 4);
     PutLe(b, 58, 0x07e0, 4);
     PutLe(b, 62, 0x001f, 4);
@@ -85,12 +89,8 @@ inline QByteArray SixteenBitPicture(int width, int height, uint16_t colour) {
 
 // An uncompressed picture (as a toolkit writes one) stored top row first.
 inline QByteArray TopDown(const QByteArray& picture) {
-    auto le = [&picture](int at) {
-        return uint32_t(uint8_t(picture[at]) | uint8_t(picture[at + 1]) << 8 |
-                        uint8_t(picture[at + 2]) << 16 | uint32_t(uint8_t(picture[at + 3])) << 24);
-    };
-    const int offset = int(le(10)), width = int(le(18)), height = int(le(22));
-    const int bits = uint8_t(picture[28]);
+    const int offset = int(GetLe(picture, 10, 4)), width = int(GetLe(picture, 18, 4));
+    const int height = int(GetLe(picture, 22, 4)), bits = int(GetLe(picture, 28, 2));
     const int row = (width * bits + 31) / 32 * 4;
     QByteArray b = picture.left(offset);
     PutLe(b, 22, uint32_t(-height), 4);
@@ -107,28 +107,19 @@ inline QByteArray WithPixelsPastTheEnd(QByteArray b) {
 // An 8-bit uncompressed picture whose pixels follow the header at once: it has no palette.
 inline QByteArray EightBitsWithoutPalette(int width, int height) {
     const int row = (width + 3) / 4 * 4;
-    QByteArray b(54 + row * height, '\1');
-    b[0] = 'B';
-    b[1] = 'M';
-    for (int at = 2; at < 54; ++at) b[at] = 0;
+    QByteArray b = Headers(width, height, 8, 0, 0);
+    b.append(QByteArray(row * height, '\1'));
     PutLe(b, 2, uint32_t(b.size()), 4);
-    PutLe(b, 10, 54, 4);
-    PutLe(b, 14, 40, 4);
-    PutLe(b, 18, uint32_t(width), 4);
-    PutLe(b, 22, uint32_t(height), 4);
-    PutLe(b, 26, 1, 2);
-    PutLe(b, 28, 8, 2);
     return b;
 }
 
 // A 24-bit uncompressed picture (as a toolkit writes one) turned into the old 12-byte header.
 inline QByteArray WithOldHeader(const QByteArray& picture) {
-    const uint32_t offset = uint8_t(picture[10]) | uint8_t(picture[11]) << 8 |
-                            uint8_t(picture[12]) << 16 | uint32_t(uint8_t(picture[13])) << 24;
+    const uint32_t offset = GetLe(picture, 10, 4);
     QByteArray b = picture.left(26);
     PutLe(b, 14, 12, 4);
-    PutLe(b, 18, uint8_t(picture[18]) | uint8_t(picture[19]) << 8, 2);
-    PutLe(b, 20, uint8_t(picture[22]) | uint8_t(picture[23]) << 8, 2);
+    PutLe(b, 18, GetLe(picture, 18, 2), 2);
+    PutLe(b, 20, GetLe(picture, 22, 2), 2);
     PutLe(b, 22, 1, 2);
     PutLe(b, 24, 24, 2);
     PutLe(b, 10, 26, 4);
