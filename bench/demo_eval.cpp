@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "control/demo_game.h"
-#include "model/shape_catalogue.h"
+#include "demo/demo_game.h"
+#include "files/catalogue_reader.h"
 
 namespace vardolin {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "largest_shape.h"
 
-#include "model/shape_catalogue.h"
-#include "ui/bitblt.h"
-#include "ui/playfield_drawing.h"
+#include "draw/bitblt.h"
+#include "draw/playfield_drawing.h"
+#include "files/catalogue_reader.h"
 
 namespace vardolin {
 namespace {

@@ -2,7 +2,7 @@
 // The benchmarks' choice of piece: the one whose box holds the most pixels.
 #pragma once
 
-#include "model/game_state.h"
+#include "rules/game_state.h"
 
 namespace vardolin {
 

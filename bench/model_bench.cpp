@@ -3,10 +3,10 @@
 // the fit test and reading the catalogue.
 #include <benchmark/benchmark.h>
 
-#include "model/contact_maps.h"
-#include "model/fit_test.h"
-#include "model/motion.h"
-#include "model/shape_catalogue.h"
+#include "files/catalogue_reader.h"
+#include "rules/contact_maps.h"
+#include "rules/fit_test.h"
+#include "rules/motion.h"
 
 namespace vardolin {
 namespace {

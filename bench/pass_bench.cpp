@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "control/game.h"
-#include "control/unattended.h"
-#include "model/contact_maps.h"
-#include "model/motion.h"
-#include "model/row_clearing.h"
-#include "ui/game_files.h"
-#include "ui/surface_view.h"
+#include "draw/game_files.h"
+#include "draw/surface_view.h"
+#include "game/game.h"
+#include "game/unattended.h"
+#include "rules/contact_maps.h"
+#include "rules/motion.h"
+#include "rules/row_clearing.h"
 
 namespace vardolin {
 namespace {

@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "model/geometry.h"
-#include "ui/first_frame.h"
+#include "rules/geometry.h"
+#include "window/first_frame.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

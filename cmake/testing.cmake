@@ -17,6 +17,8 @@ function(vardolin_add_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN;OWN_MAIN" ""
                           "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
     add_executable(${name} ${arg_SOURCES})
+    # Shared fixtures are named from the tests' root: "support/model_fixtures.h".
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(arg_OWN_MAIN)
         target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest)
     else()

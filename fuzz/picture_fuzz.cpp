@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "ui/bmp_check.h"
+#include "files/bmp_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -22,18 +22,18 @@
 #include <QDate>
 #include <QTemporaryFile>
 
-#include "control/game_observer.h"
-#include "environment_value.h"
-#include "model/contact_maps.h"
-#include "model/geometry.h"
-#include "ui/box_rect.h"
-#include "ui/command_line.h"
-#include "ui/game_files.h"
-#include "ui/key_repeat.h"
-#include "ui/main_window.h"
-#include "ui/score_file.h"
+#include "app/command_line.h"
+#include "draw/box_rect.h"
+#include "draw/game_files.h"
+#include "game/game_observer.h"
+#include "game/key_repeat.h"
+#include "rules/contact_maps.h"
+#include "rules/geometry.h"
+#include "scores/score_file.h"
+#include "support/environment_value.h"
 #include "vardolin/install_paths.h"
 #include "vardolin/version.h"
+#include "window/main_window.h"
 
 namespace vardolin {
 namespace {

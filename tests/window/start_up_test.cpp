@@ -12,9 +12,9 @@
 
 #include <sys/stat.h>
 
-#include "../bmp_bytes.h"
-#include "ui/game_files.h"
-#include "ui/option_reader.h"
+#include "draw/game_files.h"
+#include "options/option_reader.h"
+#include "support/bmp_bytes.h"
 #include "vardolin/install_paths.h"
 
 namespace vardolin {

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The game's command line: the pass rate, the seed, the demo, the data directory, help and
+// version, beside the toolkit's own options.
+#include "app/command_line.h"
+
+#include "game/pass_pacer.h"
+#include "options/option_reader.h"
+
+namespace vardolin {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    OptionReader reader;
+    reader.AddValue("rate");
+    reader.AddValue("seed");
+    reader.AddValue("data");
+    reader.AddValue("repeat-delay");
+    reader.AddValue("repeat-every");
+    reader.AddSwitch({"demo"});
+    reader.AddSwitch({"h", "help"});
+    reader.AddSwitch({"v", "version"});
+    reader.AddToolkitOptions();
+    CommandLine line;
+    if (reader.Read(args)) {
+        if (const auto rate = reader.Number("rate", kMinPassRate, kMaxPassRate))
+            line.window.passRate = int(*rate);
+        if (const auto seed = reader.Number("seed", 0, 4294967295LL))
+            line.window.seed = uint32_t(*seed);
+        if (const auto delay = reader.Number("repeat-delay", 1, kMaxRepeatPasses))
+            line.window.repeatDelay = int(*delay);
+        if (const auto every = reader.Number("repeat-every", 1, kMaxRepeatPasses))
+            line.window.repeatEvery = int(*every);
+        line.data = reader.ToolkitPath("data");
+        line.demo = reader.Has("demo");
+        line.help = reader.Has("help");
+        line.version = reader.Has("version");
+    }
+    line.error = reader.Error();
+    return line;
+}
+
+std::string Usage() {
+    const std::string rate = "  --rate N      passes of the game per second, " +
+                             std::to_string(kMinPassRate) + " to " + std::to_string(kMaxPassRate) +
+                             " (default " + std::to_string(kDefaultPassRate) + ")\n";
+    const std::string repeat =
+        "  --repeat-delay N  passes from the press of an arrow to its first repeat, 1 to " +
+        std::to_string(kMaxRepeatPasses) + "\n                    (default " +
+        std::to_string(kRepeatDelayPasses) +
+        ")\n"
+        "  --repeat-every N  passes between the repeats of a held arrow, 1 to " +
+        std::to_string(kMaxRepeatPasses) + " (default " + std::to_string(kRepeatEveryPasses) +
+        ")\n";
+    return "Usage: vardolin [--rate N] [--seed N] [--demo] [--data DIR]\n"
+           "                [--repeat-delay N] [--repeat-every N]\n"
+           "\n"
+           "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
+           "Left and Right push it, Down speeds up its fall, Up turns it.\n"
+           "\n" +
+           rate +
+           "  --seed N      start the pieces from this seed instead of the clock\n"
+           "  --demo        let the computer play, game after game, until the window closes\n"
+           "  --data DIR    read the game's files from DIR (default: beside the program, else\n"
+           "                its installed data directory)\n" +
+           repeat +
+           "  -h, --help    show this text\n"
+           "  -v, --version show the version\n"
+           "P or the Pause key pauses and goes on.\n"
+           "An option's value may follow it or be joined to it by \"=\" (--rate=300). The\n"
+           "toolkit's own options, such as -platform and -geometry, are passed on to it.\n";
+}
+
+}  // namespace vardolin

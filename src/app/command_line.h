@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The game's command line: the pass rate, the seed, the demo, the data directory, help and
+// version, beside the toolkit's own options.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/main_window.h"
+
+namespace vardolin {
+
+struct CommandLine {
+    WindowOptions window;
+    bool demo = false;
+    bool help = false;
+    bool version = false;
+    std::optional<QString> data;  // --data: the game's files are read there, with no lookup
+    std::string error;            // set when the command line cannot be used
+};
+
+// Reads the arguments as the program was given them (its name first). The toolkit's options
+// (-platform, -display, -geometry and so on) are accepted and left for QApplication.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string Usage();
+
+}  // namespace vardolin

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Scripts of inputs for runs without a screen, one "PASS EVENT" per line: reading them, and
+// writing the line that replays an input.
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/inputs.h"
+
+namespace vardolin {
+
+class ScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ScriptEvent {
+    long long pass = 0;  // delivered in the event pump of this pass, 1 being the run's first
+    Input input;
+};
+
+// A line of a script is a few words; a longer one is refused rather than held.
+constexpr std::size_t kMaxScriptLine = 4096;
+
+// Reads a script; events come out ordered by pass, in file order within a pass. A line that
+// cannot be read stops with ScriptError naming the file, the line and the fault. '#' starts a
+// comment; blank lines are skipped.
+std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName);
+
+// The script line (without its newline) that delivers the input in the given pass; Start and Exit
+// have no line and give an empty string.
+std::string ScriptLine(long long pass, const Input& input);
+
+}  // namespace vardolin

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: MIT
+// vardolin-headless: plays the game without a screen, from a script or by the demo player, with a
+// clock made of passes, so a run depends only on its options and can be traced and checked.
+#include <sys/stat.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "demo/demo_game.h"
+#include "draw/game_files.h"
+#include "draw/surface_view.h"
+#include "files/input_file.h"
+#include "files/safe_text.h"
+#include "files/script.h"
+#include "game/game.h"
+#include "game/unattended.h"
+#include "headless/headless_run.h"
+#include "options/option_reader.h"
+
+#include <unistd.h>
+
+namespace vardolin {
+namespace {
+
+// How often a long run looks at the wall clock to show its progress.
+constexpr long long kPassesBetweenProgress = 1024;
+
+struct Options {
+    HeadlessOptions window;
+    uint32_t seed = 1;
+    long long games = 1;
+    std::optional<QString> data;
+    std::string script;  // the bytes as typed, which the file is opened by
+    std::string record;
+    bool autoplay = false;
+    bool help = false;
+    bool version = false;
+};
+
+std::string Usage() {
+    const std::string rate = "  --rate N      passes per second of the game clock, " +
+                             std::to_string(kMinPassRate) + ".." + std::to_string(kMaxPassRate) +
+                             " (default " + std::to_string(kDefaultPassRate) + ")\n";
+    return "Usage: vardolin-headless [options]\n"
+           "Plays Vardolin without a screen; a run depends on nothing but its options and input.\n"
+           "  --seed N      seed of the piece generator (default 1)\n" +
+           rate +
+           "  --data DIR    where Pieces.dat and the pictures are read (default: beside the\n"
+           "                program, else its installed data directory)\n"
+           "  --script FILE input events, one \"PASS EVENT\" per line\n"
+           "  --autoplay    the demo player plays\n"
+           "  --record FILE write every event delivered as a script that replays the run\n"
+           "  --games N     games to play one after another (default 1)\n"
+           "  --passes N    stop after N passes\n"
+           "  --trace       print every pass, lock and game over as a line of JSON\n"
+           "  --check       check the game's rules after every pass; exit 3 on the first breach\n"
+           "  --no-draw     leave out the drawing (faster; --check then skips the picture)\n"
+           "  -h, --help    show this text\n"
+           "  -v, --version show the version\n"
+           "An option's value may follow it or be joined to it by \"=\" (--rate=300).\n"
+           "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a "
+           "breach,\n4 the trace or the recording could not be written.\n"
+           "A paused run with no input left stops; Ctrl-C ends a run as its last pass would.\n";
+}
+
+// Reads the options; an empty string when they can be used, else what is wrong.
+std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
+    OptionReader reader;
+    for (const char* name : {"seed", "rate", "games", "passes", "data", "script", "record"})
+        reader.AddValue(name);
+    for (const char* name : {"autoplay", "trace", "check", "no-draw"}) reader.AddSwitch({name});
+    reader.AddSwitch({"h", "help"});
+    reader.AddSwitch({"v", "version"});
+    if (!reader.Read(args)) return reader.Error();
+    if (const auto n = reader.Number("seed", 0, 4294967295LL)) o.seed = uint32_t(*n);
+    if (const auto n = reader.Number("rate", kMinPassRate, kMaxPassRate)) o.window.rate = int(*n);
+    if (const auto n = reader.Number("games", 1, 1LL << 40)) o.games = *n;
+    if (const auto n = reader.Number("passes", 1, 1LL << 60)) o.window.passes = *n;
+    o.data = reader.ToolkitPath("data");
+    o.script = reader.PathBytes("script").value_or("");
+    o.record = reader.PathBytes("record").value_or("");
+    o.autoplay = reader.Has("autoplay");
+    o.window.trace = reader.Has("trace");
+    o.window.check = reader.Has("check");
+    o.window.draw = !reader.Has("no-draw");
+    o.help = reader.Has("help");
+    o.version = reader.Has("version");
+    return reader.Error();
+}
+
+// A long run on a terminal shows how far it has come on one line of standard error that is
+// written over: games done, passes per second and the time left. Anywhere else (a file, a pipe)
+// it shows nothing, so that standard error holds the summary line alone.
+class Progress {
+  public:
+    Progress(const Options& o, const HeadlessRun& run)
+        : options_(o), run_(run), onTerminal_(isatty(STDERR_FILENO) == 1) {
+        wall_.start();
+    }
+
+    void Show(long long gamesDone) {
+        if (!onTerminal_ || (shown_ && sinceShown_.elapsed() < kEveryMs)) return;
+        const double seconds = std::max(wall_.nsecsElapsed() / 1e9, 1e-9);
+        // The run ends at its game count or its pass limit, whichever comes first.
+        double done = double(gamesDone) / double(options_.games);
+        if (options_.window.passes)
+            done = std::max(done, double(run_.Passes()) / double(options_.window.passes));
+        std::string left;
+        if (done > 0) {
+            const long long secondsLeft = std::llround(seconds * (1 - done) / done);
+            char text[64];
+            std::snprintf(text, sizeof text, ", %lld:%02lld left", secondsLeft / 60,
+                          secondsLeft % 60);
+            left = text;
+        }
+        std::fprintf(stderr, "\rgames %lld of %lld, %.0f passes/s%s\033[K", gamesDone,
+                     options_.games, double(run_.Passes()) / seconds, left.c_str());
+        std::fflush(stderr);
+        shown_ = true;
+        sinceShown_.start();
+    }
+
+    // Takes the progress line away before the summary is written.
+    void Clear() {
+        if (shown_) std::fputs("\r\033[K", stderr);
+    }
+
+  private:
+    static constexpr int kEveryMs = 250;
+    const Options& options_;
+    const HeadlessRun& run_;
+    const bool onTerminal_;
+    bool shown_ = false;
+    QElapsedTimer wall_;
+    QElapsedTimer sinceShown_;
+};
+
+struct Summary {
+    long long games = 0;
+    long long best = 0;
+    double total = 0;
+};
+
+// The run an interrupt (Ctrl-C) stops: it ends as after its last pass, recording included.
+HeadlessRun* interrupted = nullptr;
+
+// A recording is written to a file of its own beside the one asked for, and takes that name only
+// when the run has ended; a run that fails to start, or whose writes fail, leaves an earlier
+// recording as it was. What is not a plain file (a terminal, a pipe, a device) is written to
+// directly: nothing may ever be moved over it.
+class Recording {
+  public:
+    explicit Recording(std::string path) : path_(std::move(path)) {}
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    ~Recording() {
+        if (file_) std::fclose(file_);
+        if (!temp_.empty()) std::remove(temp_.c_str());
+    }
+    bool Open() {
+        if (path_.empty()) return true;
+        struct stat status {};
+        if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            file_ = std::fopen(path_.c_str(), "w");
+            return file_ != nullptr;
+        }
+        std::string name = path_ + ".XXXXXX";
+        const int fd = mkstemp(name.data());
+        if (fd < 0) return false;
+        temp_ = name;
+        file_ = fdopen(fd, "w");
+        return file_ != nullptr;
+    }
+    std::FILE* File() const { return file_; }
+    // Moves the finished recording into place; false when it could not be written whole.
+    bool Commit() {
+        if (!file_) return true;
+        const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!written || !closed) return false;
+        if (temp_.empty()) return true;  // written directly
+        if (std::rename(temp_.c_str(), path_.c_str()) != 0) return false;
+        temp_.clear();
+        return true;
+    }
+
+  private:
+    std::string path_;
+    std::string temp_;
+    std::FILE* file_ = nullptr;
+};
+
+int Run(const Options& o, const QString& dataDir) {
+    std::vector<ScriptEvent> script;
+    if (!o.script.empty()) {
+        try {
+            std::string fault;
+            const std::optional<InputFile> file = InputFile::Open(o.script, &fault);
+            if (!file) throw ScriptError(SafeText(o.script, o.script.size()) + ": " + fault);
+            InputFileBuffer bytes(*file);
+            std::istream in(&bytes);
+            script = ReadScript(in, o.script);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "vardolin-headless: %s\n", e.what());
+            return 2;
+        }
+    }
+    GameState start;
+    SurfaceView pictures;
+    QImage background;
+    QString error;
+    if (!LoadGameFiles(dataDir, start.Shapes, pictures.Pictures(), background, &error)) {
+        std::fprintf(stderr, "vardolin-headless: %s\n", qPrintable(error));
+        return 1;
+    }
+    start.Random.seed(o.seed);
+    DrawGrid(pictures.Pictures().Picture1);
+    // Only a run that has started may touch the recording, and only once it ends.
+    Recording record(o.record);
+    if (!record.Open()) {
+        std::fprintf(stderr, "vardolin-headless: %s: cannot be written: %s\n",
+                     SafeText(o.record).c_str(), std::strerror(errno));
+        return 2;
+    }
+
+    BlankView blank;
+    GameView& view = o.window.draw ? static_cast<GameView&>(pictures) : blank;
+    HeadlessRun run(o.window, std::move(script), stdout,
+                    o.window.draw ? &pictures.Pictures() : nullptr);
+    UnattendedControls controls;
+    Game game(
+        std::move(start), [&run] { return run.Clock(); }, run, controls, view, o.window.rate);
+    run.Attach(game);
+    run.RecordTo(record.File());
+    interrupted = &run;
+    std::signal(SIGINT, [](int) { interrupted->Stop(); });
+    game.Watch(&run);
+    DemoPlayer demo;
+    if (o.autoplay) game.SetAutoplay(DemoAutoplay(demo));
+
+    QElapsedTimer wall;
+    wall.start();
+    Summary sum;
+    Progress progress(o, run);
+    run.EveryPasses(kPassesBetweenProgress, [&] { progress.Show(sum.games); });
+    long long pieces = 0, rows = 0;
+    for (long long played = 0; played < o.games && !run.Closing(); ++played) {
+        game.Handle(Input::Of(InputKind::Start));
+        pieces += game.Counts().pieces;
+        rows += game.Counts().rows;
+        if (game.State().Playing) break;  // the run ended inside the game
+        ++sum.games;
+        sum.best = std::max<long long>(sum.best, game.State().Score);
+        sum.total += game.State().Score;
+        progress.Show(sum.games);
+    }
+    progress.Clear();
+    const double seconds = std::max(wall.nsecsElapsed() / 1e9, 1e-9);
+    const long long passes = run.Passes();
+    std::fprintf(stderr,
+                 "games %lld, pieces %lld, rows %lld, best score %lld, mean score %.1f, "
+                 "passes %lld, %.0f passes/s\n",
+                 sum.games, pieces, rows, sum.best, sum.games ? sum.total / double(sum.games) : 0.0,
+                 passes, double(passes) / seconds);
+    std::signal(SIGINT, SIG_DFL);
+    if (run.Stalled())
+        std::fprintf(stderr, "vardolin-headless: paused with no input left to go on: stopped\n");
+    std::string unwritten = run.WriteFault();
+    if (unwritten.empty() && std::fflush(stdout) != 0) unwritten = "the trace";
+    if (unwritten.empty() && !record.Commit()) unwritten = "the recording";
+    if (!unwritten.empty()) {
+        std::fprintf(stderr, "vardolin-headless: %s could not be written (%s)\n", unwritten.c_str(),
+                     unwritten == "the trace" ? "standard output" : SafeText(o.record).c_str());
+        return 4;
+    }
+    if (!run.Breach().empty()) {
+        std::fprintf(stderr, "vardolin-headless: check failed at %s\n", run.Breach().c_str());
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace vardolin
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    vardolin::Options options;
+    const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);
+    if (!error.empty()) {
+        std::fprintf(stderr, "vardolin-headless: %s\n\n%s", error.c_str(),
+                     vardolin::Usage().c_str());
+        return 2;
+    }
+    if (options.help || options.version) {
+        std::fputs(
+            (options.help ? vardolin::Usage() : vardolin::VersionText("vardolin-headless")).c_str(),
+            stdout);
+        return 0;
+    }
+    QString fault;
+    const std::optional<QString> dataDir = vardolin::FindGameFiles(options.data, &fault);
+    if (!dataDir) {
+        std::fprintf(stderr, "vardolin-headless: %s\n", qPrintable(fault));
+        return 1;
+    }
+    return vardolin::Run(options, *dataDir);
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// What hosts a game without a screen: script events, a clock of passes, traces, recordings and
+// checks of the game's rules.
+#include "headless/headless_run.h"
+
+#include "files/trace.h"
+#include "rules/invariants.h"
+
+namespace vardolin {
+
+HeadlessRun::HeadlessRun(HeadlessOptions options, std::vector<ScriptEvent> script,
+                         std::FILE* traceOut, const Surfaces* pictures)
+    : options_(options), script_(std::move(script)), traceOut_(traceOut), pictures_(pictures) {}
+
+bool HeadlessRun::Closing() const {
+    return !breach_.empty() || !writeFault_.empty() || stalled_ || stopped_ ||
+           (options_.passes > 0 && pass_ > options_.passes);
+}
+
+void HeadlessRun::WaitForEvent() {
+    if (nextEvent_ >= script_.size()) stalled_ = true;
+}
+
+// A failed write stops the run: a trace or a recording with a hole in it would mislead.
+void HeadlessRun::Wrote(std::FILE* file, const char* what) {
+    if (std::ferror(file) && writeFault_.empty()) writeFault_ = what;
+}
+
+void HeadlessRun::PumpEvents() {
+    ++pass_;
+    gameOver_ = false;
+    if (call_ && pass_ % callEvery_ == 0) call_();
+    if (stopAsked_) stopped_ = true;
+    if (Closing()) {
+        cutAtPump_ = true;
+        return;
+    }
+    while (nextEvent_ < script_.size() && script_[nextEvent_].pass <= pass_) {
+        if (script_[nextEvent_].pass == pass_) game_->Handle(script_[nextEvent_].input);
+        ++nextEvent_;
+    }
+}
+
+void HeadlessRun::InputHandled(const Input& input) {
+    if (!record_) return;
+    const std::string line = ScriptLine(gameOver_ ? pass_ + 1 : pass_, input);
+    if (line.empty()) return;
+    std::fprintf(record_, "%s\n", line.c_str());
+    Wrote(record_, "the recording");
+}
+
+void HeadlessRun::PassStarting(const GameState& g) {
+    if (options_.check) before_ = g.Board;
+}
+
+void HeadlessRun::PassDone(const GameState& g) {
+    if (options_.trace) {
+        std::fprintf(traceOut_, "%s\n", PassTrace(pass_, g).c_str());
+        Wrote(traceOut_, "the trace");
+    }
+    if (!options_.check) return;
+    std::string broken = BrokenInvariant(g);
+    if (broken.empty() && g.Landed) broken = BrokenSettling(g, before_);
+    if (!broken.empty()) Breached(broken);
+}
+
+void HeadlessRun::LockDone(const GameState& g) {
+    if (options_.trace) {
+        std::fprintf(traceOut_, "%s\n", LockTrace(pass_, g).c_str());
+        Wrote(traceOut_, "the trace");
+    }
+    if (options_.check && pictures_) {
+        const std::string broken = PictureDisagrees(g);
+        if (!broken.empty()) Breached(broken);
+    }
+}
+
+void HeadlessRun::GameOver(const GameState& g) {
+    if (options_.trace) {
+        std::fprintf(traceOut_, "%s\n", GameOverTrace(pass_, g).c_str());
+        Wrote(traceOut_, "the trace");
+    }
+    gameOver_ = true;
+}
+
+void HeadlessRun::Breached(const std::string& what) {
+    if (breach_.empty()) breach_ = "pass " + std::to_string(pass_) + ": " + what;
+}
+
+// Right after a lock the playfield shows the well: the centre of a cell is black exactly where
+// the cell is free.
+std::string HeadlessRun::PictureDisagrees(const GameState& g) const {
+    const QImage& field = pictures_->Picture1.Image();
+    for (int r = 1; r <= kWellRows; ++r)
+        for (int c = 1; c <= kWellColumns; ++c) {
+            const bool black = (field.pixel(24 * c - 12, 24 * r - 12) & 0xffffff) == 0;
+            if (black != (g.Board(c, r) == kFree))
+                return "the picture of cell (" + std::to_string(c) + ", " + std::to_string(r) +
+                       ") disagrees with the well";
+        }
+    return "";
+}
+
+}  // namespace vardolin

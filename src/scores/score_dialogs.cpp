@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// The two dialogs of the best scores: the name of a player whose game entered the table, and
+// the table itself with the new game's row marked.
+#include "scores/score_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "rules/geometry.h"
+
+namespace vardolin {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// Dialogs stay inside the game's window, which is their parent.
+constexpr int kDialogMaxWidth = kClientWidth - 20;
+
+}  // namespace
+
+std::optional<QString> AskPlayerName(QWidget* parent, const QString& suggested) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(Tr("Vardolin Best Scores"));
+    dialog.setLabelText(Tr("Your game is one of the ten best. Your name:"));
+    dialog.setTextValue(suggested);
+    dialog.setMaximumWidth(kDialogMaxWidth);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(24);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(Tr("Vardolin Best Scores"));
+    auto* layout = new QVBoxLayout(&dialog);
+    const QStringList headers = {Tr("Name"), Tr("Score"), Tr("Level"), Tr("Time"), Tr("Date")};
+    auto* grid = new QTableWidget(int(kBestScoreRows), int(headers.size()), &dialog);
+    grid->setObjectName("BestScoresTable");
+    grid->setHorizontalHeaderLabels(headers);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    for (int row = 0; row < int(table.size()); ++row) {
+        const ScoreEntry& e = table[size_t(row)];
+        const QStringList cells = {QString::fromStdString(e.name), QString::number(e.score),
+                                   QString::number(e.level), QString::fromStdString(e.time),
+                                   QString::fromStdString(e.date)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (row == marked) {
+                // The new game's row: bold on the selection colour, plain to see at a glance.
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(dialog.palette().color(QPalette::Highlight));
+                item->setForeground(dialog.palette().color(QPalette::HighlightedText));
+            }
+            grid->setItem(row, column, item);
+        }
+    }
+    // The name takes what the numbers leave.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    int height = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
+    for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
+    grid->setMinimumHeight(height);
+    layout->addWidget(grid);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.setMaximumWidth(kDialogMaxWidth);
+    dialog.resize(kDialogMaxWidth, dialog.sizeHint().height());
+    dialog.exec();
+}
+
+}  // namespace vardolin

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The window's part of the best scores: which games count, the name asked at game over, and the
+// table shown then and from the menu, while the game stands still.
+#include <QDate>
+
+#include "scores/score_dialogs.h"
+#include "window/main_window.h"
+
+namespace vardolin {
+
+bool MainWindow::ScoresKept() const {
+    // A demo's games are the computer's, and another pace makes another game.
+    return !demo_ && options_.passRate == kDefaultPassRate;
+}
+
+ScoreFile& MainWindow::Scores() {
+    if (!scores_) scores_ = std::make_unique<ScoreFile>(DefaultScorePath());
+    return *scores_;
+}
+
+void MainWindow::EnterBestScores(const GameState& g) {
+    if (!ScoresKept() || !EntersTable(Scores().Table(), g.Score)) return;
+    // The game stands still while the dialogs are open, as it does under the About box.
+    scoresOpen_ = true;
+    const QString suggested = Scores().SuggestedName();
+    const std::optional<QString> answer =
+        askName ? askName(suggested) : AskPlayerName(this, suggested);
+    scoresOpen_ = false;
+    if (!answer) return;
+    QString name = CleanName(*answer);
+    if (name.isEmpty()) name = suggested;
+    const ScoreEntry entry{name.toStdString(), g.Score, g.Level, label2_->text().toStdString(),
+                           QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    ShowScores(Scores().Add(entry));
+}
+
+void MainWindow::BestScoresCommand() {
+    ShowScores(-1);
+}
+
+void MainWindow::ShowScores(int marked) {
+    // A demo never reads the file: its table is the empty one.
+    static const ScoreTable kNone;
+    const ScoreTable& table = demo_ ? kNone : Scores().Table();
+    scoresOpen_ = true;
+    if (showScores)
+        showScores(table, marked);
+    else
+        ShowScoreTable(this, table, marked);
+    scoresOpen_ = false;
+}
+
+}  // namespace vardolin

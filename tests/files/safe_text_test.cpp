@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// Outside text in messages: what is shown as it is, what is escaped, and where it is cut.
+#include <gtest/gtest.h>
+
+#include "files/safe_text.h"
+
+namespace vardolin {
+namespace {
+
+TEST(SafeText, EscapesWhatATerminalWouldActOn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Sideways", "Sideways"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},       // printable UTF-8 stays
+        {"\x1b[2J", "\\x1B[2J"},              // an escape sequence
+        {std::string("a\0b", 3), "a\\x00b"},  // a NUL cuts nothing short
+        {"\xc2\x85", "\\xC2\\x85"},           // a C1 control
+        {"caf\xe9", "caf\\xE9"},              // not UTF-8
+        {"\xe2\x80\xae"
+         "abc",
+         "\\xE2\\x80\\xAEabc"},  // a direction override
+        {"\xef\xbb\xbf"
+         "432",
+         "\\xEF\\xBB\\xBF432"},      // a byte order mark
+        {"\xc0\xaf", "\\xC0\\xAF"},  // an overlong form
+        {"tab\there", "tab\\x09here"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(SafeText(in), out) << out;
+}
+
+TEST(SafeText, CutsLongWordsWithAnEllipsis) {
+    EXPECT_EQ(SafeText(std::string(40, 'x')), std::string(40, 'x'));
+    EXPECT_EQ(SafeText(std::string(41, 'x')), std::string(40, 'x') + "...");
+    EXPECT_EQ(SafeText(std::string(10'000'000, '\x01')).size(), 40 * 4 + 3);
+    EXPECT_EQ(SafeText("abcdef", 3), "abc...");
+}
+
+}  // namespace
+}  // namespace vardolin

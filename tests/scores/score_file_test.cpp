@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+// The best-scores file: its text, a damaged or unreadable file kept aside, a folder that cannot
+// be written, the name suggested, and two games saving at the same moment.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "scores/score_file.h"
+#include "support/environment_value.h"
+
+namespace vardolin {
+namespace {
+
+ScoreEntry Entry(const char* name, int64_t score) {
+    return {name, score, 2, "03:07", "2026-12-13"};
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
+    ScoreData data;
+    data.lastName = "Ada = Byron";
+    data.table = {Entry("Ada = Byron", 9000), Entry("Zoë", 100)};
+    const QByteArray text = FormatScores(data);
+    EXPECT_TRUE(text.contains("Version=1\n"));
+    EXPECT_TRUE(text.contains("[Score2]\nName=Zoë\nScore=100\nLevel=2\nTime=03:07\n"));
+    const std::optional<ScoreData> back = ParseScores(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->table, data.table);
+    EXPECT_EQ(back->lastName, data.lastName);
+
+    const QByteArray head = "[Vardolin]\nVersion=1\n";
+    const QByteArray entry = "[Score1]\nName=a\nScore=5\nLevel=1\nTime=00:10\nDate=2026-01-02\n";
+    EXPECT_TRUE(ParseScores(head + entry));
+    EXPECT_TRUE(ParseScores(head));  // an empty table
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"empty", ""},
+        {"no version", "[Vardolin]\n" + entry},
+        {"a later version", "[Vardolin]\nVersion=2\n" + entry},
+        {"a stray line", head + "garbage\n" + entry},
+        {"a row past ten", head + QByteArray(entry).replace("Score1]", "Score11]")},
+        {"a score that is no number", head + QByteArray(entry).replace("Score=5", "Score=five")},
+        {"a negative score", head + QByteArray(entry).replace("Score=5", "Score=-5")},
+        {"a missing field", head + QByteArray(entry).replace("Level=1\n", "")},
+        {"a bad time", head + QByteArray(entry).replace("00:10", "0:10")},
+        {"a section twice", head + entry + entry},
+        {"bytes that are not UTF-8", head + "[Score1]\nName=\xff\xfe\n"},
+    };
+    for (const auto& [what, bytes] : damaged) EXPECT_FALSE(ParseScores(bytes)) << what;
+}
+
+TEST(ScoreFileOnDisk, ADamagedFileIsKeptAsideAndReportedOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    const QByteArray garbage = "not a table\n";
+    // A folder, a FIFO or a huge file in the file's place is not read at all (a FIFO would hold
+    // the game); each is kept aside all the same.
+    const struct {
+        const char* kind;
+        const char* fault;
+    } cases[] = {
+        {"garbage", "not a table of best scores"},
+        {"folder", "is a directory, not a file"},
+        {"fifo", "is a FIFO, not a file"},
+        {"huge", "is larger than 64 KB"},
+    };
+    int kept = 0;
+    for (const auto& c : cases) {
+        const std::string kind = c.kind;
+        if (kind == "garbage") Put(path, garbage);
+        if (kind == "folder") {
+            ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+        }
+        if (kind == "fifo") {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        if (kind == "huge") Put(path, "[Vardolin]\nVersion=1\n" + QByteArray(100000, '#'));
+        QStringList reports;
+        ScoreFile file(path, [&](const QString& r) { reports << r; });
+        EXPECT_TRUE(file.Table().empty());
+        EXPECT_TRUE(file.Table().empty());
+        ASSERT_EQ(reports.size(), 1) << kind;
+        EXPECT_TRUE(reports[0].startsWith(path + ": " + c.fault)) << reports[0].toStdString();
+        const QStringList aside =
+            QDir(dir.path())
+                .entryList({"scores.ini.damaged-*"}, QDir::AllEntries | QDir::System, QDir::Name);
+        ASSERT_EQ(aside.size(), ++kept) << reports.join('\n').toStdString();
+        EXPECT_TRUE(reports[0].contains(dir.filePath(aside.back()))) << reports[0].toStdString();
+        if (kind == "garbage") {
+            EXPECT_EQ(Contents(dir.filePath(aside[0])), garbage);
+        }
+        // The next game starts a new file; the damaged one stays as it was.
+        EXPECT_EQ(file.Add(Entry("a", 10)), 0);
+        EXPECT_EQ(reports.size(), 1);
+        ASSERT_TRUE(ParseScores(Contents(path)));
+        EXPECT_EQ(ParseScores(Contents(path))->table.size(), 1u);
+        QFile::remove(path);
+    }
+}
+
+TEST(ScoreFileOnDisk, ReportsOnStandardErrorFromTheProgram) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    Put(path, "[Vardolin]\nVersion=1\n[Score1]\nName=x\n");
+    QProcess adder;
+    adder.start(VARDOLIN_SCORE_ADDER, {path, "b", "20"});
+    ASSERT_TRUE(adder.waitForFinished(10000));
+    const QString err = QString::fromLocal8Bit(adder.readAllStandardError());
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.startsWith("vardolin: " + path + ": not a table of best scores; kept as "))
+        << err.toStdString();
+    EXPECT_EQ(adder.readAllStandardOutput(), "0\n");
+}
+
+TEST(ScoreFileOnDisk, AFileThatCannotBeMovedAsideIsNeverWritten) {
+    // A file of the system's own, which no one may rename or replace.
+    const QString path = "/proc/version";
+    ASSERT_TRUE(QFile::exists(path));
+    QStringList reports;
+    ScoreFile file(path, [&](const QString& r) { reports << r; });
+    EXPECT_TRUE(file.Table().empty());
+    EXPECT_EQ(file.Add(Entry("a", 10)), 0);  // the game keeps its place for this run
+    EXPECT_EQ(file.Table().size(), 1u);
+    ASSERT_EQ(reports.size(), 1) << reports.join('\n').toStdString();
+    EXPECT_TRUE(reports[0].contains("cannot be moved aside")) << reports[0].toStdString();
+}
+
+TEST(ScoreFileOnDisk, AFolderThatCannotBeWrittenIsReportedOnce) {
+    QTemporaryDir dir;
+    Put(dir.filePath("blocker"), "a file where the folder should be\n");
+    QStringList reports;
+    ScoreFile file(dir.filePath("blocker/vardolin/scores.ini"),
+                   [&](const QString& r) { reports << r; });
+    EXPECT_EQ(file.Add(Entry("a", 10)), 0);
+    EXPECT_EQ(file.Add(Entry("b", 20)), 0);
+    EXPECT_EQ(file.Table().size(), 2u);  // the run goes on with the games in memory
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains(dir.filePath("blocker/vardolin"))) << reports[0].toStdString();
+}
+
+TEST(ScoreFileOnDisk, TheNameSuggestedIsTheLastGivenElseTheLoginName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    {
+        EnvironmentValue user("USER", "ada"), logname("LOGNAME", "lovelace");
+        EXPECT_EQ(ScoreFile(path).SuggestedName(), "ada");
+    }
+    {
+        EnvironmentValue user("USER", ""), logname("LOGNAME", "lovelace");
+        EXPECT_EQ(ScoreFile(path).SuggestedName(), "lovelace");
+    }
+    EnvironmentValue user("USER", "ada");
+    ScoreFile(path).Add(Entry("Grace", 50));
+    EXPECT_EQ(ScoreFile(path).SuggestedName(), "Grace");  // a new run reads it back
+}
+
+TEST(ScoreFileOnDisk, TwoGamesSavingAtOnceLoseNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vardolin/scores.ini");
+    for (int round = 0; round < 25; ++round) {
+        // Rising scores, so that both always enter the ten.
+        const QString mine = QString("mine%1").arg(round), theirs = QString("theirs%1").arg(round);
+        QProcess first, second;
+        first.start(VARDOLIN_SCORE_ADDER, {path, mine, QString::number(1000 + 2 * round)});
+        second.start(VARDOLIN_SCORE_ADDER, {path, theirs, QString::number(1001 + 2 * round)});
+        ASSERT_TRUE(first.waitForFinished(10000) && second.waitForFinished(10000));
+        ASSERT_EQ(first.exitCode() + second.exitCode(), 0);
+        const std::optional<ScoreData> data = ParseScores(Contents(path));
+        ASSERT_TRUE(data) << "round " << round;
+        int found = 0;
+        for (const ScoreEntry& e : data->table)
+            found += (e.name == mine.toStdString()) + (e.name == theirs.toStdString());
+        ASSERT_EQ(found, 2) << "round " << round << "\n" << Contents(path).toStdString();
+        EXPECT_EQ(data->table.size(), std::min<size_t>(2 * round + 2, 10));
+    }
+    EXPECT_FALSE(QFile::exists(path + ".lock"));  // the lock goes with the game that held it
+}
+
+}  // namespace
+}  // namespace vardolin
