@@ -58,9 +58,8 @@ void BM_WholePassWithDrawing(benchmark::State& state) {
     GameState start;
     SurfaceView view;
     if (!LoadShipped(state, start, view.Pictures())) return;
-    QuietHost host;
     UnattendedControls controls;
-    Game game(std::move(start), StillClock, host, controls, view);
+    Game game(std::move(start), StillClock, controls, view);
     game.Start();
     game.Arrange([](GameState& g) {
         g.CurShape = LargestShape(g);

@@ -15,6 +15,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     reader.AddValue("data");
     reader.AddValue("repeat-delay");
     reader.AddValue("repeat-every");
+    reader.AddValue("record");
     reader.AddSwitch({"demo"});
     reader.AddSwitch({"h", "help"});
     reader.AddSwitch({"v", "version"});
@@ -30,6 +31,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (const auto every = reader.Number("repeat-every", 1, kMaxRepeatPasses))
             line.window.repeatEvery = int(*every);
         line.data = reader.ToolkitPath("data");
+        line.window.record = reader.ToolkitPath("record");
         line.demo = reader.Has("demo");
         line.help = reader.Has("help");
         line.version = reader.Has("version");
@@ -50,7 +52,7 @@ std::string Usage() {
         "  --repeat-every N  passes between the repeats of a held arrow, 1 to " +
         std::to_string(kMaxRepeatPasses) + " (default " + std::to_string(kRepeatEveryPasses) +
         ")\n";
-    return "Usage: vardolin [--rate N] [--seed N] [--demo] [--data DIR]\n"
+    return "Usage: vardolin [--rate N] [--seed N] [--demo] [--data DIR] [--record FILE]\n"
            "                [--repeat-delay N] [--repeat-every N]\n"
            "\n"
            "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
@@ -60,7 +62,9 @@ std::string Usage() {
            "  --seed N      start the pieces from this seed instead of the clock\n"
            "  --demo        let the computer play, game after game, until the window closes\n"
            "  --data DIR    read the game's files from DIR (default: beside the program, else\n"
-           "                its installed data directory)\n" +
+           "                its installed data directory)\n"
+           "  --record FILE write each game to FILE as a script that vardolin-headless replays,\n"
+           "                when it ends or the window closes\n" +
            repeat +
            "  -h, --help    show this text\n"
            "  -v, --version show the version\n"

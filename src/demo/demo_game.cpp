@@ -24,11 +24,10 @@ Autoplay DemoAutoplay(DemoPlayer& player, std::function<void(const DemoKey&)> on
 DemoGameResult PlayDemoGame(GameState start, int maxPasses, const DemoKeyObserver& onKey,
                             GameObserver* watch) {
     double now = 1.0;
-    QuietHost host;
     UnattendedControls controls;
     BlankView view;
     Game game(
-        std::move(start), [&now] { return now; }, host, controls, view);
+        std::move(start), [&now] { return now; }, controls, view);
     game.Watch(watch);
     DemoPlayer player;
     DemoGameResult result;

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The one owner of a game: inputs through one door, the passes at their pace, the counts.
+// The one owner of a game: inputs through one door, the steps of a game, its pause and clock.
 #include "game/game.h"
 
+#include "game/labels.h"
 #include "game/player_input.h"
 
 namespace vardolin {
 
-Game::Game(GameState state, GameClock clock, GameHost& host, GameControls& controls, GameView& view,
-           int passRate)
+Game::Game(GameState state, GameClock clock, GameControls& controls, GameView& view, int passRate)
     : g_(std::move(state)),
       clock_(std::move(clock)),
-      host_(host),
       controls_(controls),
       view_(view),
       passRate_(passRate) {}
 
 void Game::Handle(const Input& input) {
-    for (GameObserver* o : observers_) o->InputHandled(input);
+    for (GameObserver* o : observers_) o->InputArriving(input);
     switch (input.kind) {
         case InputKind::Press:
             KeyDown(g_, input.code);
@@ -25,7 +24,7 @@ void Game::Handle(const Input& input) {
             KeyUp(g_);
             break;
         case InputKind::Pause:
-            PauseCommand(g_, controls_);
+            PauseCommand(g_, paused_, controls_);
             break;
         case InputKind::SkipLevel:
             SkipLevel(g_, controls_);
@@ -34,7 +33,7 @@ void Game::Handle(const Input& input) {
             controls_.SetShowNextDown(input.on);
             break;
         case InputKind::Start:
-            Run();
+            if (!g_.Playing) Start();
             break;
         case InputKind::Exit:
             g_.Playing = false;
@@ -49,14 +48,15 @@ void Game::Start() {
 }
 
 void Game::Pump() {
-    host_.PumpEvents();
-    if (!Stopping() && g_.Playing && !controls_.PauseDown()) AskAutoplay();
+    if (!exiting_ && g_.Playing && !paused_) AskAutoplay();
 }
 
 PassResult Game::Pass() {
     for (GameObserver* o : observers_) o->PassStarting(g_);
     const bool landed = MovePiece(g_, clock_, view_);
     ++counts_.passes;
+    // The clock shows the game's own time, a second at a time.
+    if (counts_.passes % passRate_ == 0) controls_.SetClockText(ClockText(Seconds()));
     for (GameObserver* o : observers_) o->PassDone(g_);
     if (!landed) return PassResult::Falling;
     const Lock lock = LockSequence(g_, controls_, view_);
@@ -70,26 +70,6 @@ void Game::End() {
     EndGame(g_, view_);
     for (GameObserver* o : observers_) o->GameOver(g_);
     AskAutoplay();  // the player lets go of whatever key is still down
-}
-
-void Game::Run() {
-    if (g_.Playing) return;
-    Start();
-    PassPacer pacer(passRate_, clock_());
-    for (;;) {
-        Pump();
-        if (Stopping()) return;
-        if (controls_.PauseDown()) {
-            // Nothing moves while paused: sleep until something happens, owe no passes after.
-            host_.WaitForEvent();
-            pacer.Restart(clock_());
-            continue;
-        }
-        if (Pass() == PassResult::GameOver) break;
-        host_.WaitUntil(pacer.Advance(clock_()));
-        if (Stopping()) return;
-    }
-    End();
 }
 
 void Game::AskAutoplay() {

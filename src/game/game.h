@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The one owner of a game: its state, its clock, the pace of its passes, the lock sequences and
-// what it counts. Every input enters through one door; the host, the controls and the view are
-// reached through their narrow interfaces, so the same game runs in the window, without a
-// screen, in the demo and in tests.
+// The one owner of a game: its state, its pause, its clock, the lock sequences and what it
+// counts. Every input enters through one door and takes effect at once; the passes are run by
+// whoever drives the game (the window from its event loop, the headless runner and the demo's
+// games one after another), through the step API. The controls and the view are reached
+// through their narrow interfaces.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/game_controls.h"
-#include "game/game_host.h"
 #include "game/game_observer.h"
 #include "game/game_steps.h"
 #include "game/game_view.h"
@@ -19,8 +20,8 @@
 
 namespace vardolin {
 
-// A player that acts from inside the game's event pump, like a person at the keyboard: asked
-// once per running pass, and once more at game over to let go of its keys.
+// A player that acts at the start of a pass, like a person at the keyboard: asked once per
+// running pass, and once more at game over to let go of its keys.
 using Autoplay = std::function<void(const GameState& g, std::vector<Input>& inputs)>;
 
 // What the current (or last) game has come to.
@@ -33,12 +34,12 @@ struct GameCounts {
 class Game {
   public:
     // state holds the loaded shapes and the seeded generator; the clock is read for the rest
-    // timer and the pace, and stays the game's for its whole life.
-    Game(GameState state, GameClock clock, GameHost& host, GameControls& controls, GameView& view,
+    // timer and stays the game's for its whole life.
+    Game(GameState state, GameClock clock, GameControls& controls, GameView& view,
          int passRate = kDefaultPassRate);
 
-    // The one door for every input. Start runs a whole game before it returns, unless one is
-    // running already; the inputs of the game's own event pump come back in here meanwhile.
+    // The one door for every input; each takes effect at once. Start lays out a new game unless
+    // one is running, and returns: the driver runs its passes.
     void Handle(const Input& input);
 
     // Adds an observer; every one sees every moment, in the order they were added.
@@ -47,7 +48,7 @@ class Game {
     }
     void SetAutoplay(Autoplay autoplay) { autoplay_ = std::move(autoplay); }
 
-    // A game in steps, for callers that keep their own pace: Start, then Pump and Pass in turn
+    // A game in steps: Start (or the Start input), then Pump and, unless paused, Pass in turn
     // until a pass ends the game, then End.
     void Start();
     void Pump();
@@ -57,19 +58,24 @@ class Game {
     const GameState& State() const { return g_; }
     const GameCounts& Counts() const { return counts_; }
     double Now() const { return clock_(); }
-    // True once the Exit command has come in, or the host is closing: no pass may run any more.
-    bool Stopping() const { return exiting_ || host_.Closing(); }
+    // The game stands still: no pass may run until the Pause command comes again.
+    bool Paused() const { return paused_; }
+    // The game's own time in whole seconds: the passes it has run, at its pace. It stops with
+    // the passes, so a pause, a held game or a slow machine never moves it.
+    long long Seconds() const { return counts_.passes / passRate_; }
+    // True once the Exit command has come in: no pass may run any more.
+    bool Exiting() const { return exiting_; }
+    // Seeds the generator for the games to come, so that each can be played again from its seed.
+    void Seed(uint32_t seed) { g_.Random.seed(seed); }
 
     // Sets up a position on purpose, for tests and measurements; a game in play never needs it.
     void Arrange(const std::function<void(GameState&)>& setUp) { setUp(g_); }
 
   private:
-    void Run();
     void AskAutoplay();
 
     GameState g_;
     GameClock clock_;
-    GameHost& host_;
     GameControls& controls_;
     GameView& view_;
     int passRate_;
@@ -77,6 +83,7 @@ class Game {
     std::vector<GameObserver*> observers_;
     Autoplay autoplay_;
     std::vector<Input> autoplayInputs_;
+    bool paused_ = false;
     bool exiting_ = false;
 };
 

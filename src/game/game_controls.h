@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The controls a game reads and sets: the two toggle buttons, the keyboard focus and the score,
-// clock and level labels.
+// clock and level labels. The game owns its pause and its clock; the controls only show them.
 #pragma once
 
 #include <string>
@@ -11,9 +11,8 @@ class GameControls {
   public:
     virtual ~GameControls() = default;
 
-    // The Pause toggle ("Check2") is down: the game stands still. It holds the pause itself.
-    virtual bool PauseDown() const = 0;
-    virtual void SetPauseDown(bool down) = 0;
+    // Shows the game's pause on the Pause toggle ("Check2"): down while the game stands still.
+    virtual void ShowPaused(bool paused) = 0;
     // The Show Next Piece toggle ("Check1") is down: the preview follows every settled piece.
     virtual bool ShowNextDown() const = 0;
     virtual void SetShowNextDown(bool down) = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a game's loop needs of the program that hosts it: its events, a way to wait, and whether
-// the program is ending.
+// What a program without an event loop of its own gives a game that it plays whole (the
+// headless runner, tests): its events before each pass, a way to sleep through a pause, and
+// whether the run is ending. The window drives its game from the toolkit's loop instead.
 #pragma once
 
 namespace vardolin {
@@ -9,13 +10,11 @@ class GameHost {
   public:
     virtual ~GameHost() = default;
 
-    // Runs every pending event (keys, commands, the clock, repaints), then returns.
+    // Delivers the events that fall before the coming pass, then returns.
     virtual void PumpEvents() = 0;
-    // Runs events as they arrive until the game clock reaches the deadline or the program ends.
-    virtual void WaitUntil(double deadline) = 0;
-    // Blocks until at least one event has run, or the program ends.
+    // The game is paused: delivers the next event that could go on with it, if there is one.
     virtual void WaitForEvent() = 0;
-    // True once the player has closed the window or the run is over: no further pass may run.
+    // True once the run is over: no further pass may run.
     virtual bool Closing() const = 0;
 };
 

@@ -13,7 +13,7 @@ class GameObserver {
     virtual ~GameObserver() = default;
 
     // Every input, as it enters the game.
-    virtual void InputHandled(const Input&) {}
+    virtual void InputArriving(const Input&) {}
     // Around the motion of a pass: before it, and after the piece is drawn (before the lock
     // sequence of a piece that has settled).
     virtual void PassStarting(const GameState&) {}

@@ -12,7 +12,8 @@ std::string ScoreText(int score);
 // The level's plain decimal digits.
 std::string LevelText(int level);
 
-// The clock one second on: "mm:ss", seconds 00..59, minutes keeping only their last 2 digits.
-std::string NextClockText(const std::string& clock);
+// The clock at a game time in whole seconds: "mm:ss", seconds 00..59, minutes keeping only their
+// last 2 digits.
+std::string ClockText(long long seconds);
 
 }  // namespace vardolin

@@ -53,8 +53,11 @@ void KeyUp(GameState& g) {
     g.HoldLeft = false;
 }
 
-void PauseCommand(const GameState& g, GameControls& c) {
-    if (g.Playing) c.SetPauseDown(!c.PauseDown());
+void PauseCommand(const GameState& g, bool& paused, GameControls& c) {
+    if (g.Playing) {
+        paused = !paused;
+        c.ShowPaused(paused);
+    }
     c.FocusPlayfield();
 }
 

@@ -12,8 +12,9 @@ namespace vardolin {
 void KeyDown(GameState& g, int keyCode);
 // Any key release: damping starts and no arrow counts as held.
 void KeyUp(GameState& g);
-// The Pause command flips the Pause toggle during a game; it always gives the playfield focus.
-void PauseCommand(const GameState& g, GameControls& c);
+// The Pause command flips the game's pause during a game, and the Pause toggle shows it; it
+// always gives the playfield focus.
+void PauseCommand(const GameState& g, bool& paused, GameControls& c);
 // Skip Level: one level up and a faster fall, during a game only.
 void SkipLevel(GameState& g, GameControls& c);
 

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The parts of a game that nobody watches or touches: controls whose Pause toggle is up and
-// whose Show Next Piece toggle is down, and that show nothing; a view that draws nothing; and a
-// host with no events of its own. Runs without a screen, tests and benchmarks build on them.
+// The parts of a game that nobody watches or touches: controls whose Show Next Piece toggle is
+// down and that show nothing, and a view that draws nothing. Runs without a screen, tests and
+// benchmarks build on them.
 #pragma once
 
 #include <string>
 
 #include "game/game_controls.h"
-#include "game/game_host.h"
 #include "game/game_view.h"
 
 namespace vardolin {
 
 class UnattendedControls : public GameControls {
   public:
-    bool PauseDown() const override { return pauseDown_; }
-    void SetPauseDown(bool down) override { pauseDown_ = down; }
+    void ShowPaused(bool) override {}
     bool ShowNextDown() const override { return showNextDown_; }
     void SetShowNextDown(bool down) override { showNextDown_ = down; }
     void EnableToggles() override {}
@@ -25,7 +23,6 @@ class UnattendedControls : public GameControls {
     void SetLevelText(const std::string&) override {}
 
   private:
-    bool pauseDown_ = false;
     bool showNextDown_ = true;
 };
 
@@ -39,14 +36,6 @@ class BlankView : public GameView {
     void ShowNextShape(const GameState&) override {}
     void CollapseRowImage(int) override {}
     void ShowGameOver() override {}
-};
-
-class QuietHost : public GameHost {
-  public:
-    void PumpEvents() override {}
-    void WaitUntil(double) override {}
-    void WaitForEvent() override {}
-    bool Closing() const override { return false; }
 };
 
 }  // namespace vardolin

@@ -23,6 +23,7 @@
 #include "files/script.h"
 #include "game/game.h"
 #include "game/unattended.h"
+#include "game/whole_game.h"
 #include "headless/headless_run.h"
 #include "options/option_reader.h"
 
@@ -239,7 +240,7 @@ int Run(const Options& o, const QString& dataDir) {
                     o.window.draw ? &pictures.Pictures() : nullptr);
     UnattendedControls controls;
     Game game(
-        std::move(start), [&run] { return run.Clock(); }, run, controls, view, o.window.rate);
+        std::move(start), [&run] { return run.Clock(); }, controls, view, o.window.rate);
     run.Attach(game);
     run.RecordTo(record.File());
     interrupted = &run;
@@ -255,7 +256,7 @@ int Run(const Options& o, const QString& dataDir) {
     run.EveryPasses(kPassesBetweenProgress, [&] { progress.Show(sum.games); });
     long long pieces = 0, rows = 0;
     for (long long played = 0; played < o.games && !run.Closing(); ++played) {
-        game.Handle(Input::Of(InputKind::Start));
+        PlayWholeGame(game, run);
         pieces += game.Counts().pieces;
         rows += game.Counts().rows;
         if (game.State().Playing) break;  // the run ended inside the game

@@ -60,12 +60,11 @@ class HeadlessRun : public GameHost, public GameObserver {
     void Stop() { stopAsked_ = true; }
 
     void PumpEvents() override;
-    void WaitUntil(double) override {}
     // Nothing else can wake a paused run: once its script is spent, it stops.
     void WaitForEvent() override;
     bool Closing() const override;
 
-    void InputHandled(const Input& input) override;
+    void InputArriving(const Input& input) override;
     void PassStarting(const GameState& g) override;
     void PassDone(const GameState& g) override;
     void LockDone(const GameState& g) override;

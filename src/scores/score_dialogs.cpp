@@ -27,19 +27,29 @@ constexpr int kDialogMaxWidth = kClientWidth - 20;
 
 }  // namespace
 
-std::optional<QString> AskPlayerName(QWidget* parent, const QString& suggested) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(Tr("Vardolin Best Scores"));
-    dialog.setLabelText(Tr("Your game is one of the ten best. Your name:"));
-    dialog.setTextValue(suggested);
-    dialog.setMaximumWidth(kDialogMaxWidth);
-    if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(24);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.textValue();
+void AskPlayerName(QWidget* parent, const QString& suggested,
+                   std::function<void(std::optional<QString>)> answered) {
+    auto* dialog = new QInputDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(Tr("Vardolin Best Scores"));
+    dialog->setLabelText(Tr("Your game is one of the ten best. Your name:"));
+    dialog->setTextValue(suggested);
+    dialog->setMaximumWidth(kDialogMaxWidth);
+    if (auto* edit = dialog->findChild<QLineEdit*>()) edit->setMaxLength(24);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered](int result) {
+        if (result == QDialog::Accepted)
+            answered(dialog->textValue());
+        else
+            answered(std::nullopt);
+    });
+    dialog->open();
 }
 
-void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked) {
-    QDialog dialog(parent);
+void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
+                    std::function<void()> closed) {
+    auto* shown = new QDialog(parent);
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    QDialog& dialog = *shown;
     dialog.setWindowTitle(Tr("Vardolin Best Scores"));
     auto* layout = new QVBoxLayout(&dialog);
     const QStringList headers = {Tr("Name"), Tr("Score"), Tr("Level"), Tr("Time"), Tr("Date")};
@@ -82,7 +92,8 @@ void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked) {
     layout->addWidget(buttons);
     dialog.setMaximumWidth(kDialogMaxWidth);
     dialog.resize(kDialogMaxWidth, dialog.sizeHint().height());
-    dialog.exec();
+    QObject::connect(shown, &QDialog::finished, shown, [closed] { closed(); });
+    dialog.open();
 }
 
 }  // namespace vardolin

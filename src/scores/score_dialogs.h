@@ -5,16 +5,22 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "scores/best_scores.h"
 
 namespace vardolin {
 
-// Asks for the player's name, the suggestion filled in; nothing when the player declines.
-std::optional<QString> AskPlayerName(QWidget* parent, const QString& suggested);
+// Asks for the player's name, the suggestion filled in, and returns at once: answered gets the
+// name once the player has given it, or nothing when the player declines. The dialog holds its
+// parent window until then.
+void AskPlayerName(QWidget* parent, const QString& suggested,
+                   std::function<void(std::optional<QString>)> answered);
 
-// Shows the table until the player closes it; the row marked (-1 for none) stands out.
-void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked);
+// Shows the table, the row marked (-1 for none) standing out, and returns at once; closed is
+// called when the player has closed it.
+void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
+                    std::function<void()> closed);
 
 }  // namespace vardolin

@@ -13,11 +13,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -38,6 +40,9 @@ bool PauseKey(int qtKey) {
     return qtKey == Qt::Key_P || qtKey == Qt::Key_Pause;
 }
 
+// How long a demo's game-over picture stays before its next game.
+constexpr double kDemoGameOverSeconds = 3.0;
+
 uint32_t SeedFromClock() {
     return uint32_t(QDateTime::currentMSecsSinceEpoch());
 }
@@ -45,7 +50,9 @@ uint32_t SeedFromClock() {
 }  // namespace
 
 MainWindow::MainWindow(WindowOptions options)
-    : options_(options), repeat_(options.repeatDelay, options.repeatEvery) {
+    : options_(options),
+      timeline_(options.passRate),
+      repeat_(options.repeatDelay, options.repeatEvery) {
     // Where the window's fonts are not installed, faces of the same measure stand in.
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
@@ -63,11 +70,9 @@ MainWindow::MainWindow(WindowOptions options)
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kWindowLeft, kWindowTop);
 
-    wake_.setSingleShot(true);
-    wake_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(1000);
-    connect(&timer1_, &QTimer::timeout, this, [this] { ClockTick(); });
-    timer1_.start();
+    passTimer_.setSingleShot(true);
+    passTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&passTimer_, &QTimer::timeout, this, [this] { RunDuePasses(); });
 }
 
 void MainWindow::CreateControls(QWidget* client) {
@@ -100,9 +105,10 @@ void MainWindow::CreateControls(QWidget* client) {
         // A click on a toggle hands the keys straight back to the playfield.
         connect(toggle, &QPushButton::clicked, this, [this] { FocusPlayfield(); });
     }
-    // The Pause button holds the pause itself; Show Next Piece is an input of the game.
+    // Both toggles are inputs of the game: the game owns its pause and shows it on the button.
     connect(check1_, &QPushButton::clicked, this,
             [this](bool down) { Send(Input::ShowNext(down)); });
+    connect(check2_, &QPushButton::clicked, this, [this] { PauseMenuCommand(); });
     command1_ = new QPushButton(QCoreApplication::translate("MainWindow", "Exit"), client);
     command1_->setObjectName("Command1");
     command1_->setGeometry(ToQRect(kCommand1Box));
@@ -152,8 +158,8 @@ void MainWindow::CreateMenu() {
         connect(action, &QAction::triggered, this, item.command);
     }
     // The game stands still while its menu is open, as it does under the About box.
-    connect(game, &QMenu::aboutToShow, this, [this] { menuOpen_ = true; });
-    connect(game, &QMenu::aboutToHide, this, [this] { menuOpen_ = false; });
+    connect(game, &QMenu::aboutToShow, this, [this] { SetHeld(menuOpen_, true); });
+    connect(game, &QMenu::aboutToHide, this, [this] { SetHeld(menuOpen_, false); });
     auto* style = new NoAltNavigationStyle;
     style->setParent(menuBar());
     menuBar()->setStyle(style);
@@ -188,14 +194,19 @@ QAction* MainWindow::GameAction(const QString& name) const {
 bool MainWindow::StartUp(const QString& directory, QString* error) {
     GameState start;
     if (!LoadGameFiles(directory, start.Shapes, pictures_, background_, error)) return false;
-    start.Random.seed(options_.seed ? *options_.seed : SeedFromClock());
+    nextSeed_ = options_.seed ? *options_.seed : SeedFromClock();
+    seeds_.seed(nextSeed_);
+    start.Random.seed(nextSeed_);
     vardolin::DrawGrid(pictures_.Picture1);  // the playfield opens with its empty grid
     check1_->setEnabled(false);
     check2_->setEnabled(false);
     check1_->setChecked(true);  // the preview is on unless the player turns it off
     start.Playing = false;
-    game_ = std::make_unique<Game>(std::move(start), options_.clock, *this, *this, *this,
-                                   options_.passRate);
+    // The game's clock is the passes' own: a pass reads the same time however late it runs.
+    const auto passClock = [this] {
+        return 1.0 + double(std::max(passes_, 1LL) - 1) / double(options_.passRate);
+    };
+    game_ = std::make_unique<Game>(std::move(start), passClock, *this, *this, options_.passRate);
     if (demo_) game_->SetAutoplay(DemoAutoplay(*demo_));
     game_->Watch(this);
     picture1_->setFocus();
@@ -203,35 +214,40 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
 }
 
 void MainWindow::Send(const Input& input) {
-    if (game_) game_->Handle(input);
+    if (!game_) return;
+    game_->Handle(input);
+    UpdateTimeline();
 }
 
 void MainWindow::StartCommand() {
+    if (!game_ || State().Playing) return;
+    demoRestartAt_.reset();
+    // Every game starts from a seed of its own, so that its inputs alone play it again.
+    const uint32_t seed = nextSeed_;
+    nextSeed_ = uint32_t(seeds_());
+    game_->Seed(seed);
+    passes_ = 0;
+    record_.Begin({seed, options_.passRate, options_.repeatDelay, options_.repeatEvery});
     Send(Input::Of(InputKind::Start));
 }
 
 void MainWindow::EnableDemo() {
     demo_ = std::make_unique<DemoPlayer>();
     if (game_) game_->SetAutoplay(DemoAutoplay(*demo_));
-    QTimer::singleShot(0, this, [this] {
-        // Game after game, with a few seconds to look at each game-over picture.
-        while (!game_->Stopping()) {
-            StartCommand();
-            WaitUntil(game_->Now() + 3.0);
-        }
-    });
+    QTimer::singleShot(0, this, [this] { StartCommand(); });
 }
 
 void MainWindow::AboutCommand() {
-    NarrowMessageBox box(
+    auto* box = new NarrowMessageBox(
         QMessageBox::NoIcon, QCoreApplication::translate("MainWindow", "Vardolin About"),
         QCoreApplication::translate(
             "MainWindow", "Vardolin... a falling-block game designed by the Vardolin developers."),
         QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     // The game stands still while the box is open, and so does its clock.
-    aboutOpen_ = true;
-    box.exec();
-    aboutOpen_ = false;
+    SetHeld(aboutOpen_, true);
+    connect(box, &QDialog::finished, this, [this] { SetHeld(aboutOpen_, false); });
+    box->open();
 }
 
 void MainWindow::SkipLevelCommand() {
@@ -247,47 +263,84 @@ void MainWindow::ExitCommand() {
     close();
 }
 
-void MainWindow::ClockTick() {
-    if (!game_ || !State().Playing || PauseDown() || aboutOpen_ || scoresOpen_ || menuOpen_) return;
-    label2_->setText(QString::fromStdString(NextClockText(label2_->text().toStdString())));
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // The game loop runs inside a handler: it must see the window go, or passes would go on.
+    // A game still in play is kept as far as it went.
+    if (game_ && State().Playing) WriteRecord();
     closing_ = true;
+    UpdateTimeline();
     event->accept();
 }
 
-void MainWindow::PumpEvents() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    HoldWhileMenuOpen();
-    // A held arrow comes again before the pass in which its repeat falls.
+void MainWindow::SetHeld(bool& reason, bool held) {
+    reason = held;
+    UpdateTimeline();
+}
+
+void MainWindow::UpdateTimeline() {
+    const bool run = game_ && State().Playing && !game_->Paused() && !Held() && !closing_;
+    if (run == timeline_.Running()) return;
+    if (!run) {
+        // Whatever holds the game stops its passes; it goes on from where it stood, owing none.
+        timeline_.Stop();
+        passTimer_.stop();
+        return;
+    }
+    timeline_.Start(options_.clock());
+    passTimer_.start(0);
+}
+
+void MainWindow::RunDuePasses() {
+    if (!timeline_.Running()) {
+        // Between a demo's games the timer waits out the look at the game-over picture.
+        if (demoRestartAt_ && !closing_ && options_.clock() >= *demoRestartAt_) StartCommand();
+        return;
+    }
+    const double early = timeline_.NextDue() - options_.clock();
+    if (early > 0) {
+        // Timers keep whole milliseconds. Before a pass that brings a frame the timer wakes short
+        // of its moment and the last fraction is slept out, so that every frame comes at its own
+        // moment; the other passes wake on the millisecond after theirs.
+        if (!(frames_ && frames_->FrameDueAfterNextPass()) || early >= 0.001) return ArmTimer();
+        std::this_thread::sleep_for(std::chrono::duration<double>(early));
+    }
+    RunPass();
+}
+
+void MainWindow::RunPass() {
+    ++passes_;
+    inPass_ = true;
+    // A held arrow comes again before the pass in which its repeat falls; then the demo acts.
     if (const int code = repeat_.Due()) Send(Input::Press(code));
-}
-
-void MainWindow::HoldWhileMenuOpen() {
-    while (menuOpen_ && !closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void MainWindow::WaitUntil(double deadline) {
-    // Right after a pass and before the wait: a frame that is due shows exactly that pass.
-    if (passJustRun_) {
-        passJustRun_ = false;
-        ShowFrameIfDue(deadline);
+    game_->Pump();
+    inPass_ = false;
+    if (!timeline_.Running()) return;
+    if (game_->Pass() == PassResult::GameOver) {
+        timeline_.Stop();
+        passTimer_.stop();
+        game_->End();
+        return;
     }
-    // Timers keep whole milliseconds. Before a pass that brings a frame the timer wakes short of
-    // the deadline and the last fraction is slept out to the microsecond, so that every frame
-    // comes at its own moment; the other passes wake on the millisecond after theirs.
+    // Right after the pass and before the next: a frame that is due shows exactly this pass.
+    ShowFrameIfDue(timeline_.PassRun(options_.clock()));
+    ArmTimer();
+}
+
+void MainWindow::ArmTimer() {
+    if (!timeline_.Running()) return;
+    const double ms = (timeline_.NextDue() - options_.clock()) * 1000.0;
     const bool precise = frames_ && frames_->FrameDueAfterNextPass();
-    for (double now = options_.clock(); !closing_ && now < deadline; now = options_.clock()) {
-        const double ms = (deadline - now) * 1000.0;
-        if (precise && ms < 1.0) {
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
-            continue;
-        }
-        wake_.start(int(precise ? ms : std::ceil(ms)));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    passTimer_.start(std::max(0, int(precise ? std::floor(ms) : std::ceil(ms))));
+}
+
+void MainWindow::WriteRecord() {
+    if (!options_.record || !record_.Started()) return;
+    QSaveFile file(*options_.record);
+    const std::string text = record_.Text(passes_);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
+        return;
+    std::fprintf(stderr, "vardolin: %s: the recording could not be written: %s\n",
+                 qPrintable(*options_.record), qPrintable(file.errorString()));
 }
 
 void MainWindow::ShowFrameIfDue(double nextPassDue) {
@@ -323,32 +376,30 @@ void MainWindow::PassStarting(const GameState&) {
 
 void MainWindow::PassDone(const GameState&) {
     repeat_.PassRun();
-    passJustRun_ = true;
 }
 
-void MainWindow::InputHandled(const Input& input) {
+void MainWindow::InputArriving(const Input& input) {
     if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
+    // An input between two passes is taken before the next: a replay delivers it there.
+    if (State().Playing) record_.Add(inPass_ ? passes_ : passes_ + 1, input);
 }
 
 void MainWindow::GameOver(const GameState& g) {
     // Nothing follows the last pass: the game-over picture shows at once.
     frames_.reset();
-    passJustRun_ = false;
     picture1_->HoldForFrames(false);
     picture2_->HoldForFrames(false);
+    WriteRecord();
+    if (demo_) {
+        // A few seconds to look at the game-over picture, then the demo's next game.
+        demoRestartAt_ = options_.clock() + kDemoGameOverSeconds;
+        passTimer_.start(int(kDemoGameOverSeconds * 1000));
+    }
     EnterBestScores(g);
 }
 
-void MainWindow::WaitForEvent() {
-    if (!closing_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-bool MainWindow::PauseDown() const {
-    return check2_->isChecked();
-}
-
-void MainWindow::SetPauseDown(bool down) {
-    check2_->setChecked(down);
+void MainWindow::ShowPaused(bool paused) {
+    check2_->setChecked(paused);
 }
 
 bool MainWindow::ShowNextDown() const {

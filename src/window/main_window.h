@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The game's one window, Form1: the playfield, the preview, the labels, the toggles, the menu,
-// the clock, the About box and the best scores, and the game loop's way to the screen.
+// the About box and the best scores. It drives its game from the toolkit's own event loop: a
+// timer runs each pass when it is due and shows the frames; nothing here waits or pumps events.
 #pragma once
 
 #include <QImage>
@@ -11,16 +12,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "demo/demo_game.h"
 #include "draw/surface_view.h"
+#include "files/game_record.h"
 #include "game/frame_schedule.h"
 #include "game/game.h"
 #include "game/game_controls.h"
-#include "game/game_host.h"
 #include "game/game_observer.h"
 #include "game/key_repeat.h"
 #include "game/pass_pacer.h"
+#include "game/pass_timeline.h"
 #include "rules/game_state.h"
 #include "scores/best_scores.h"
 #include "scores/score_file.h"
@@ -33,17 +36,18 @@ namespace vardolin {
 struct WindowOptions {
     int passRate = kDefaultPassRate;
     std::optional<uint32_t> seed;  // from the clock when not given
+    // The real clock, which paces the passes and the frames; the game itself only ever reads
+    // the passes' own clock, so that it can be played again from its inputs.
     GameClock clock = SteadySeconds;
     // The window's own repeat of a held arrow, in passes: the first repeat, then each next.
     int repeatDelay = kRepeatDelayPasses;
     int repeatEvery = kRepeatEveryPasses;
+    // --record: each game is written there as a script when it ends or the window closes.
+    std::optional<QString> record;
 };
 
-// The contrast of two colours, 1 to 21: readable text stands at 3 or more against its face.
-
-// The window hosts the game: it pumps its events, holds its controls and shows its pictures.
+// The window drives the game: it holds its controls, shows its pictures and runs its passes.
 class MainWindow : public QMainWindow,
-                   public GameHost,
                    public GameControls,
                    public SurfaceView,
                    public GameObserver {
@@ -65,19 +69,21 @@ class MainWindow : public QMainWindow,
     void PauseMenuCommand();
     void BestScoresCommand();
     void ExitCommand();
-    void ClockTick();
 
     // The demo: the computer plays game after game through the keys until the window closes,
     // from the first turn of the event loop after the start-up.
     void EnableDemo();
 
-    // The game's host, controls and view.
-    void PumpEvents() override;
-    void WaitUntil(double deadline) override;
-    void WaitForEvent() override;
-    bool Closing() const override { return closing_; }
-    bool PauseDown() const override;
-    void SetPauseDown(bool down) override;
+    // Runs the pass that is due on the real clock, if one is, shows the frame it brings, and
+    // sets the timer for the next. The timer calls it; tests that own the clock call it too.
+    void RunDuePasses();
+    // The passes of the current game so far, paused ones included: the passes' own clock.
+    long long Passes() const { return passes_; }
+    bool Closing() const { return closing_; }
+    bool PauseDown() const { return game_ && game_->Paused(); }
+
+    // The game's controls and view.
+    void ShowPaused(bool paused) override;
     bool ShowNextDown() const override;
     void SetShowNextDown(bool down) override;
     void EnableToggles() override;
@@ -91,8 +97,10 @@ class MainWindow : public QMainWindow,
     // best scores when it was played here at the game's own pace.
     void PassStarting(const GameState&) override;
     void PassDone(const GameState&) override;
-    void InputHandled(const Input& input) override;
+    void InputArriving(const Input& input) override;
     void GameOver(const GameState& g) override;
+    // The game as a script of its inputs, once one has started.
+    const GameRecord& Record() const { return record_; }
 
     // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a
     // dialog: the answer to the name prompt (nothing: the player declined), and the table shown.
@@ -124,7 +132,12 @@ class MainWindow : public QMainWindow,
     void Send(const Input& input);
     void KeyPressed(int qtKey);
     void KeyReleased(int qtKey);
-    void HoldWhileMenuOpen();
+    bool Held() const { return menuOpen_ || aboutOpen_ || scoresOpen_; }
+    void SetHeld(bool& reason, bool held);
+    void UpdateTimeline();
+    void RunPass();
+    void ArmTimer();
+    void WriteRecord();
     bool ScoresKept() const;
     void EnterBestScores(const GameState& g);
     void ShowScores(int marked);
@@ -144,8 +157,17 @@ class MainWindow : public QMainWindow,
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
-    QTimer timer1_;
-    QTimer wake_;
+    // The passes: the timeline they keep on the real clock, the timer that wakes for the next,
+    // and their count in the current game, which is the game's own clock.
+    PassTimeline timeline_;
+    QTimer passTimer_;
+    long long passes_ = 0;
+    bool inPass_ = false;  // inputs taken now belong to the pass under way, not the next
+    // Each game's seed, so that a game can be played again from its inputs alone.
+    uint32_t nextSeed_ = 0;
+    std::mt19937 seeds_;
+    GameRecord record_;
+    std::optional<double> demoRestartAt_;
     bool closing_ = false;
     bool aboutOpen_ = false;
     bool scoresOpen_ = false;  // the name prompt or the table is open
@@ -154,7 +176,6 @@ class MainWindow : public QMainWindow,
     KeyRepeat repeat_;
     // While a game is in play, the frames it is shown in; a frame may come due after each pass.
     std::optional<FrameSchedule> frames_;
-    bool passJustRun_ = false;
     FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
 };

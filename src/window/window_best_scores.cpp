@@ -3,6 +3,7 @@
 // table shown then and from the menu, while the game stands still.
 #include <QDate>
 
+#include "game/labels.h"
 #include "scores/score_dialogs.h"
 #include "window/main_window.h"
 
@@ -20,18 +21,23 @@ ScoreFile& MainWindow::Scores() {
 
 void MainWindow::EnterBestScores(const GameState& g) {
     if (!ScoresKept() || !EntersTable(Scores().Table(), g.Score)) return;
-    // The game stands still while the dialogs are open, as it does under the About box.
-    scoresOpen_ = true;
     const QString suggested = Scores().SuggestedName();
-    const std::optional<QString> answer =
-        askName ? askName(suggested) : AskPlayerName(this, suggested);
-    scoresOpen_ = false;
-    if (!answer) return;
-    QString name = CleanName(*answer);
-    if (name.isEmpty()) name = suggested;
-    const ScoreEntry entry{name.toStdString(), g.Score, g.Level, label2_->text().toStdString(),
-                           QDate::currentDate().toString(Qt::ISODate).toStdString()};
-    ShowScores(Scores().Add(entry));
+    ScoreEntry entry{"", g.Score, g.Level, ClockText(game_->Seconds()),
+                     QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    // The game stands still while the dialogs are open, as it does under the About box.
+    SetHeld(scoresOpen_, true);
+    auto named = [this, suggested, entry](const std::optional<QString>& answer) mutable {
+        SetHeld(scoresOpen_, false);
+        if (!answer) return;
+        QString name = CleanName(*answer);
+        if (name.isEmpty()) name = suggested;
+        entry.name = name.toStdString();
+        ShowScores(Scores().Add(entry));
+    };
+    if (askName)
+        named(askName(suggested));
+    else
+        AskPlayerName(this, suggested, named);
 }
 
 void MainWindow::BestScoresCommand() {
@@ -42,12 +48,13 @@ void MainWindow::ShowScores(int marked) {
     // A demo never reads the file: its table is the empty one.
     static const ScoreTable kNone;
     const ScoreTable& table = demo_ ? kNone : Scores().Table();
-    scoresOpen_ = true;
-    if (showScores)
+    SetHeld(scoresOpen_, true);
+    if (showScores) {
         showScores(table, marked);
-    else
-        ShowScoreTable(this, table, marked);
-    scoresOpen_ = false;
+        SetHeld(scoresOpen_, false);
+    } else {
+        ShowScoreTable(this, table, marked, [this] { SetHeld(scoresOpen_, false); });
+    }
 }
 
 }  // namespace vardolin

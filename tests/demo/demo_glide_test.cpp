@@ -43,7 +43,7 @@ class GlideForesight : public ::testing::Test {
     // Plays the move's key events into the game and runs its passes: x after each pass.
     std::vector<float> PlayedTrail(const DemoMove& move, size_t passes) {
         Game game(
-            g, [] { return 1.0; }, w, w, w);
+            g, [] { return 1.0; }, w, w);
         std::vector<float> trail;
         std::array<DemoKey, 2> events;
         for (int t = 0; trail.size() < passes; ++t) {

@@ -47,7 +47,7 @@ class DemoPlayerTest : public ::testing::Test {
     // 1 + (p - 1) / 240 s during pass p.
     PassResult PlayPiece(DemoPlayer& player, int maxPasses = 20000) {
         Game game(
-            g, [this] { return now; }, w, w, w);
+            g, [this] { return now; }, w, w);
         game.SetAutoplay(DemoAutoplay(player));
         PassResult result = PassResult::Falling;
         for (int i = 0; i < maxPasses && result == PassResult::Falling; ++i) {
@@ -210,7 +210,7 @@ TEST_F(DemoPlayerTest, UsesOnlyTheArrowsAtTheKeyboardsPace) {
 TEST_F(DemoPlayerTest, LetsGoOfTheKeyHeldWhenTheGameEnds) {
     StartWith(2);
     Game game(
-        g, [this] { return now; }, w, w, w);
+        g, [this] { return now; }, w, w);
     DemoPlayer player;
     std::vector<DemoKey> keys;
     int down = 0;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// A game on a window without a screen: the start, the pace, pauses, the lock sequence, damping,
-// the walls, the release rules and game over, all driven through the game's own door.
+// A game on a window without a screen: the start, pauses, the clock, the lock sequence, damping,
+// the walls, the release rules and game over, all driven through the game's own door; and the
+// pace of passes on a real clock.
 #include <gtest/gtest.h>
 
 #include "files/catalogue_reader.h"
 #include "game/game.h"
+#include "game/pass_timeline.h"
+#include "game/whole_game.h"
 #include "rules/contact_maps.h"
 #include "support/fake_window.h"
 
@@ -27,7 +30,7 @@ class GameLoop : public ::testing::Test {
   protected:
     GameLoop() { game.Watch(&w); }
     const GameState& g() const { return game.State(); }
-    void Play() { game.Handle(Input::Of(InputKind::Start)); }
+    bool Play() { return PlayWholeGame(game, w); }
     // Starts a game and runs passes until the first piece has settled.
     void PlayToFirstLock() {
         game.Start();
@@ -48,7 +51,7 @@ class GameLoop : public ::testing::Test {
         return n;
     }
     FakeWindow w;
-    Game game{Loaded(), w.Clock(), w, w, w, 240};
+    Game game{Loaded(), w.Clock(), w, w, 240};
 };
 
 TEST_F(GameLoop, StartLaysOutAFreshGame) {
@@ -72,60 +75,98 @@ TEST_F(GameLoop, StartLaysOutAFreshGame) {
     EXPECT_EQ(g().SpeedY, g().FallSpeed);
 }
 
-TEST_F(GameLoop, StartDuringAGameDoesNothing) {
-    game.Start();
+TEST_F(GameLoop, StartDuringAGameDoesNothingAndReturnsAtOnce) {
+    game.Handle(Input::Of(InputKind::Start));
+    EXPECT_TRUE(g().Playing);
+    EXPECT_TRUE(w.draws.empty());  // the driver runs the passes, not the Start command
     game.Arrange([](GameState& s) { s.Score = 300; });
     w.log.clear();
-    Play();
+    game.Handle(Input::Of(InputKind::Start));
     EXPECT_EQ(g().Score, 300);
     EXPECT_TRUE(w.log.empty());
     EXPECT_EQ(w.pumps, 0);
 }
 
-TEST_F(GameLoop, PassesKeepAFixedRate) {
-    w.At(12.0, [this] { w.closing = true; });
-    Play();
-    // Two seconds of the game clock hold 480 passes (the 481st falls on the closing moment).
-    EXPECT_NEAR(double(w.passTimes.size()), 480.0, 1.0);
-    EXPECT_NEAR(w.passTimes[240] - w.passTimes[0], 1.0, 1e-9);
+// The passes on a real clock: a fixed pace, a capped catch-up after a stall, and a timeline that
+// stops and starts anew owing nothing. Runs every pass the timeline says is due, a millisecond
+// of the clock at a time.
+std::vector<double> PassTimes(PassTimeline& line, double from, double to,
+                              const std::function<void(double)>& at = {}) {
+    std::vector<double> times;
+    for (double now = from; now < to; now += 0.001) {
+        if (at) at(now);
+        while (line.Due(now)) {
+            times.push_back(now);
+            line.PassRun(now);
+        }
+    }
+    return times;
 }
 
-TEST_F(GameLoop, AStalledLoopCatchesUpAtMostEightPasses) {
-    w.At(11.0, [this] { w.now += 3.0; });  // the machine stalls for three seconds
-    w.At(14.5, [this] { w.closing = true; });
-    Play();
+TEST(PassTimeline, KeepsAFixedRate) {
+    PassTimeline line(240);
+    line.Start(10.0);
+    const std::vector<double> times = PassTimes(line, 10.0, 12.0);
+    // Two seconds hold 480 passes, each on the first millisecond after its moment.
+    EXPECT_NEAR(double(times.size()), 480.0, 1.0);
+    for (size_t i = 0; i < times.size(); ++i)
+        ASSERT_NEAR(times[i], 10.0 + double(i) / 240, 0.0011) << i;
+}
+
+TEST(PassTimeline, AStalledMachineCatchesUpAtMostEightPasses) {
+    PassTimeline line(240);
+    line.Start(10.0);
+    PassTimes(line, 10.0, 11.0);
+    const std::vector<double> later = PassTimes(line, 14.0, 14.5);  // three seconds stalled
     int backToBack = 0;
-    for (double t : w.passTimes) backToBack += t == 14.0;
+    for (double t : later) backToBack += t == 14.0;
     EXPECT_EQ(backToBack, 9);  // the late pass and eight owed ones, the rest dropped
-    const double afterStall = w.passTimes.back() - 14.0;
-    EXPECT_NEAR(afterStall, 0.5, 2.0 / 240);  // then back on the schedule
+    EXPECT_NEAR(double(later.size()), 9 + 0.5 * 240, 2.0);  // then back on the schedule
 }
 
-TEST_F(GameLoop, NothingMovesWhilePaused) {
-    w.pauseDown = true;  // a game started with Pause down starts paused
-    w.At(13.0, [this] { w.pauseDown = false; });
-    w.At(13.5, [this] { w.closing = true; });
-    Play();
+TEST(PassTimeline, StoppedItOwesNothing) {
+    PassTimeline line(240);
+    line.Start(10.0);
+    PassTimes(line, 10.0, 11.0);
+    line.Stop();
+    EXPECT_TRUE(PassTimes(line, 11.0, 13.0).empty());
+    EXPECT_FALSE(line.Running());
+    line.Start(13.0);
+    const std::vector<double> resumed = PassTimes(line, 13.0, 13.5);
+    ASSERT_FALSE(resumed.empty());
+    EXPECT_EQ(resumed.front(), 13.0);
+    EXPECT_NEAR(double(resumed.size()), 120.0, 1.0);  // no burst of owed passes
+}
+
+TEST_F(GameLoop, NothingMovesWhilePausedAndTheClockStops) {
+    w.At(10.0, [this] { game.Handle(Input::Of(InputKind::Pause)); });
+    w.At(13.0, [this] { game.Handle(Input::Of(InputKind::Pause)); });
+    w.At(14.5, [this] { w.closing = true; });
+    EXPECT_FALSE(Play());
     ASSERT_FALSE(w.passTimes.empty());
-    EXPECT_EQ(w.passTimes.front(), 13.0);
+    EXPECT_NEAR(w.passTimes.front(), 13.0, 1.0 / 240 + 1e-9);  // the pump after the event
     EXPECT_EQ(w.eventWaits, 1);  // slept through the pause instead of spinning
-    EXPECT_NEAR(double(w.passTimes.size()), 120.0, 1.0);
+    EXPECT_FALSE(w.pauseShown);
+    EXPECT_NEAR(double(w.passTimes.size()), 360.0, 1.0);
+    // The clock shows the game's own time: the passes it ran, not the three seconds paused.
+    EXPECT_EQ(game.Seconds(), 1);
+    EXPECT_EQ(w.clock, "00:01");
 }
 
 TEST_F(GameLoop, ClosingAndExitEndTheGameAtOnce) {
     w.At(10.5, [this] { w.closing = true; });
-    Play();
+    EXPECT_FALSE(Play());
     EXPECT_LE(w.passTimes.back(), 10.5);
     EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "game over"), 0);
     EXPECT_NEAR(double(w.passTimes.size()), 120.0, 1.0);
 
     FakeWindow other;
-    Game exited(Loaded(), other.Clock(), other, other, other, 240);
+    Game exited(Loaded(), other.Clock(), other, other, 240);
     exited.Watch(&other);
     other.At(10.25, [&exited] { exited.Handle(Input::Of(InputKind::Exit)); });
-    exited.Handle(Input::Of(InputKind::Start));
+    EXPECT_FALSE(PlayWholeGame(exited, other));
     EXPECT_FALSE(exited.State().Playing);
-    EXPECT_TRUE(exited.Stopping());
+    EXPECT_TRUE(exited.Exiting());
     EXPECT_NEAR(double(other.passTimes.size()), 60.0, 1.0);
 }
 
@@ -142,7 +183,8 @@ TEST_F(GameLoop, InputsGoWhereTheyBelong) {
     game.Handle(Input::ShowNext(false));
     EXPECT_FALSE(w.showNextDown);
     game.Handle(Input::Of(InputKind::Pause));
-    EXPECT_TRUE(w.pauseDown);
+    EXPECT_TRUE(game.Paused());
+    EXPECT_TRUE(w.pauseShown);
     EXPECT_EQ(w.focusMoves, 1);
 }
 
@@ -220,7 +262,7 @@ TEST_F(GameLoop, LevelRisesOnceTheScorePassesItsThreshold) {
     };
     for (const Case& c : {Case{4900, 1, "1"}, Case{4901, 2, "2"}, Case{50000, 2, "2"}}) {
         FakeWindow fw;
-        Game fresh(Loaded(), fw.Clock(), fw, fw, fw);
+        Game fresh(Loaded(), fw.Clock(), fw, fw);
         fresh.Start();
         fresh.Arrange([&c](GameState& s) {
             s.Score = c.scoreBefore;
@@ -320,7 +362,7 @@ TEST_F(GameLoop, GameEndsWhenTheNextPieceDoesNotFit) {
         void LockDone(const GameState&) override { draws = w.draws.size(); }
     } atLock(w, drawsAtLock);
     game.Watch(&atLock);
-    Play();
+    EXPECT_TRUE(Play());
     EXPECT_FALSE(g().Playing);
     EXPECT_EQ(game.Counts().pieces, 1);
     EXPECT_EQ(w.log.back(), "game over");

@@ -21,11 +21,11 @@ TEST(Labels, LevelIsItsPlainDigits) {
 }
 
 TEST(Labels, ClockCountsSecondsAndRollsOver) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"00:00", "00:01"}, {"00:59", "01:00"}, {"09:59", "10:00"},
-        {"42:17", "42:18"}, {"99:59", "00:00"},
+    const std::pair<long long, const char*> cases[] = {
+        {0, "00:00"},   {1, "00:01"},    {59, "00:59"},   {60, "01:00"},   {599, "09:59"},
+        {600, "10:00"}, {2537, "42:17"}, {5999, "99:59"}, {6000, "00:00"}, {6061, "01:01"},
     };
-    for (auto [before, after] : cases) EXPECT_EQ(NextClockText(before), after) << before;
+    for (auto [seconds, text] : cases) EXPECT_EQ(ClockText(seconds), text) << seconds;
 }
 
 }  // namespace

@@ -104,14 +104,18 @@ TEST_F(PlayerInput, UpRotatesWhenTheTurnedShapeFits) {
     EXPECT_EQ(g.BlockDown, before.BlockDown);
 }
 
-TEST_F(PlayerInput, PauseFlipsTheToggleOnlyDuringAGame) {
-    PauseCommand(g, w);
-    EXPECT_TRUE(w.pauseDown);
-    PauseCommand(g, w);
-    EXPECT_FALSE(w.pauseDown);
+TEST_F(PlayerInput, PauseFlipsOnlyDuringAGameAndTheToggleShowsIt) {
+    bool paused = false;
+    PauseCommand(g, paused, w);
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(w.pauseShown);
+    PauseCommand(g, paused, w);
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(w.pauseShown);
     g.Playing = false;
-    PauseCommand(g, w);
-    EXPECT_FALSE(w.pauseDown);
+    PauseCommand(g, paused, w);
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(w.pauseShown);
     EXPECT_EQ(w.focusMoves, 3);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A window without a screen for the game's tests: it hosts the game on a clock the test drives,
-// runs the events the test schedules, holds the controls, and records what the game drew and
-// wrote.
+// A window without a screen for the game's tests: it hosts a game played whole on a clock the
+// test owns (one pass period on at every pump), runs the events the test schedules, holds the
+// controls, and records what the game drew and wrote.
 #pragma once
 
 #include <algorithm>
@@ -23,8 +23,10 @@ struct DrawCall {
 
 class FakeWindow : public GameHost, public GameControls, public GameView, public GameObserver {
   public:
-    // The game clock starts at 10 s and moves only while the loop waits, or when an event says so.
+    // The game clock starts at 10 s and moves a pass period on at every pump but the first, or
+    // to the next event while the game sleeps through a pause.
     double now = 10.0;
+    double passPeriod = 1.0 / 240;
     GameClock Clock() {
         return [this] { return now; };
     }
@@ -33,16 +35,8 @@ class FakeWindow : public GameHost, public GameControls, public GameView, public
     void At(double time, std::function<void()> action) { events_.emplace(time, std::move(action)); }
 
     void PumpEvents() override {
-        ++pumps;
+        if (pumps++ > 0) now += passPeriod;
         RunDueEvents();
-    }
-    void WaitUntil(double deadline) override {
-        waits.push_back(deadline);
-        while (!closing && !events_.empty() && events_.begin()->first <= deadline) {
-            now = std::max(now, events_.begin()->first);
-            RunDueEvents();
-        }
-        now = std::max(now, deadline);
     }
     void WaitForEvent() override {
         ++eventWaits;
@@ -55,8 +49,7 @@ class FakeWindow : public GameHost, public GameControls, public GameView, public
     }
     bool Closing() const override { return closing; }
 
-    bool PauseDown() const override { return pauseDown; }
-    void SetPauseDown(bool down) override { pauseDown = down; }
+    void ShowPaused(bool paused) override { pauseShown = paused; }
     bool ShowNextDown() const override { return showNextDown; }
     void SetShowNextDown(bool down) override { showNextDown = down; }
     void EnableToggles() override { togglesEnabled = true; }
@@ -81,7 +74,7 @@ class FakeWindow : public GameHost, public GameControls, public GameView, public
     void LockDone(const GameState&) override { ++locks; }
 
     bool closing = false;
-    bool pauseDown = false;
+    bool pauseShown = false;
     bool showNextDown = true;
     bool togglesEnabled = false;
     int focusMoves = 0;
@@ -91,7 +84,6 @@ class FakeWindow : public GameHost, public GameControls, public GameView, public
     std::string score, clock, level;
     std::vector<std::string> log;
     std::vector<DrawCall> draws;
-    std::vector<double> waits;
     std::vector<double> passTimes;
 
   private:

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include "app/command_line.h"
 #include "draw/box_rect.h"
 #include "draw/game_files.h"
+#include "files/trace.h"
 #include "game/game_observer.h"
 #include "game/key_repeat.h"
 #include "rules/contact_maps.h"
@@ -50,7 +53,7 @@ class PassSteps : public GameObserver {
     int Presses() const { return presses_; }
     // The passes (counted so far) at which presses reached the game.
     const std::vector<int>& PressedAt() const { return pressedAt_; }
-    void InputHandled(const Input& input) override {
+    void InputArriving(const Input& input) override {
         if (input.kind != InputKind::Press) return;
         ++presses_;
         pressedAt_.push_back(passes_);
@@ -82,16 +85,48 @@ void AfterEventTurns(int turns, std::function<void()> step) {
     });
 }
 
-// Runs a step once the game clock has reached a time, turning the event loop meanwhile: for
-// moments in which no pass should run however long they last.
-void AtGameTime(const Game& game, double time, std::function<void()> step) {
-    if (game.Now() >= time) {
-        step();
-        return;
+// The real clock of a window under test: it moves only when the test moves it, so that the
+// passes a test counts hold however loaded the machine is.
+struct TestClock {
+    double now = 100.0;
+    std::multimap<double, std::function<void()>> steps;
+    GameClock Clock() {
+        return [this] { return now; };
     }
-    QTimer::singleShot(1, [&game, time, step = std::move(step)]() mutable {
-        AtGameTime(game, time, std::move(step));
-    });
+    // Runs a step once the clock has reached a time: for moments in which no pass should run
+    // however long they last.
+    void At(double time, std::function<void()> step) { steps.emplace(time, std::move(step)); }
+    void After(double seconds, std::function<void()> step) { At(now + seconds, std::move(step)); }
+};
+
+// A window's options on the test's own clock.
+WindowOptions TestOptions(TestClock& clock, int rate = 240, uint32_t seed = 7u,
+                          std::optional<QString> record = std::nullopt) {
+    WindowOptions options;
+    options.passRate = rate;
+    options.seed = seed;
+    options.clock = clock.Clock();
+    options.record = std::move(record);
+    return options;
+}
+
+// Drives a window as the toolkit's loop would on a quiet machine: the clock moves on by one
+// pass period, the window runs what is due, the events run, and again, until done says so or the
+// turns run out.
+bool Drive(MainWindow& window, TestClock& clock, const std::function<bool()>& done,
+           int turns = 200000) {
+    for (int turn = 0; turn < turns; ++turn) {
+        window.RunDuePasses();
+        QCoreApplication::processEvents();
+        if (done()) return true;
+        clock.now += 1.0 / 240;
+        while (!clock.steps.empty() && clock.steps.begin()->first <= clock.now) {
+            auto step = std::move(clock.steps.begin()->second);
+            clock.steps.erase(clock.steps.begin());
+            step();
+        }
+    }
+    return false;
 }
 
 // Leaves the falling piece no room to come in: it rests at once on a row across the top, and the
@@ -192,6 +227,8 @@ class Window : public ::testing::Test {
             window.close();
         });
         window.GameAction("Game_Start")->trigger();
+        EXPECT_TRUE(Drive(window, clock, [this] { return !g().Playing || window.Closing(); }))
+            << "the game never ended";
     }
     void Key(int qtKey, bool press = true, bool autoRepeat = false) {
         QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier,
@@ -201,7 +238,8 @@ class Window : public ::testing::Test {
     void Arrange(const std::function<void(GameState&)>& setUp) { window.TheGame().Arrange(setUp); }
     const GameState& g() const { return window.State(); }
 
-    MainWindow window{WindowOptions{240, 7u}};
+    TestClock clock;
+    MainWindow window{TestOptions(clock)};
     PassSteps steps;
     std::optional<QString> answer = "Tester";
     QStringList suggestions;
@@ -352,13 +390,11 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
                    paints.Clear();
                    yPaused = g().PieceY;
                    passesPaused = steps.Passes();
-                   window.ClockTick();
                    clockPaused = window.Label2()->text();
-                   AfterEventTurns(50, [&] {
+                   clock.After(2.0, [&] {
                        yLater = g().PieceY;
                        passesLater = steps.Passes();
                        paintedPaused = paints.AfterPasses().size();
-                       window.ClockTick();
                        clockLater = window.Label2()->text();
                        QTest::mouseClick(window.Check2(), Qt::LeftButton);  // the button resumes
                        focusAfterResume = window.Picture1()->hasFocus();
@@ -379,18 +415,20 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
 }
 
 TEST_F(Window, SkipLevelAndTheClockDuringAGame) {
-    QString level, clock;
+    QString level, before, after;
     PlayGame({{50,
                [&] {
                    window.GameAction("Game_Skip_Level")->trigger();
                    level = window.Label3()->text();
-                   window.ClockTick();
-                   clock = window.Label2()->text();
                }},
-              {60, [&] { window.Command1()->click(); }}});
+              {239, [&] { before = window.Label2()->text(); }},
+              {240, [&] { after = window.Label2()->text(); }},
+              {260, [&] { window.Command1()->click(); }}});
     EXPECT_EQ(level, "2");
     EXPECT_EQ(g().FallSpeed, 0.30000001192092896f);
-    EXPECT_EQ(clock, "00:01");
+    // The clock is the game's own time: a second is 240 passes, however long they took.
+    EXPECT_EQ(before, "00:00");
+    EXPECT_EQ(after, "00:01");
     EXPECT_TRUE(window.Check1()->isEnabled());
     EXPECT_TRUE(window.Check2()->isEnabled());
     EXPECT_TRUE(window.Closing());
@@ -411,7 +449,8 @@ TEST_F(Window, ShowNextPieceIsTheGamesInputAndHandsTheKeysBack) {
 TEST_F(Window, TheDemoPlaysThroughTheKeys) {
     window.EnableDemo();  // starts its first game from the event loop
     steps.Add(480, [&] { window.close(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Closing(); }, 20000));
+    EXPECT_TRUE(Drive(
+        window, clock, [&] { return window.Closing(); }, 2000));
     EXPECT_GT(steps.Presses(), 5);
 }
 
@@ -469,9 +508,8 @@ TEST_F(WindowKeys, TheGameStandsStillWhileItsMenuIsOpen) {
                    passesOpen = steps.Passes();
                    clockOpen = window.Label2()->text();
                    // A tenth of a second would hold 24 passes.
-                   AtGameTime(window.TheGame(), window.TheGame().Now() + 0.1, [&] {
+                   clock.After(0.1, [&] {
                        passesLater = steps.Passes();
-                       window.ClockTick();
                        clockLater = window.Label2()->text();
                        menu->hide();  // the game goes on at once
                        steps.Add(steps.Passes() + 20, [&] { window.close(); });
@@ -528,10 +566,7 @@ TEST_F(Window, GameOverDarkensThePlayfield) {
 
 TEST_F(Window, AGameThatEntersAsksForANameAndIsSaved) {
     EnvironmentValue user("USER", "login-name");
-    PlayGame({{50, [&] {
-                   window.ClockTick();  // one second on the clock
-                   Arrange(FillTheTop);
-               }}});
+    PlayGame({{250, [&] { Arrange(FillTheTop); }}});  // one second on the clock
     ASSERT_FALSE(g().Playing);
     EXPECT_EQ(suggestions, QStringList{"login-name"});  // no name given yet: the login name
     const std::optional<ScoreData> saved = ParseScores(FileContents(DefaultScorePath()));
@@ -554,22 +589,23 @@ TEST_F(Window, AGameThatEntersAsksForANameAndIsSaved) {
 
 TEST_F(Window, BestScoresShowsTheTableWhileTheGameStandsStill) {
     ScoreFile(DefaultScorePath()).Add({"Earlier", 4200, 2, "01:10", "2026-12-01"});
-    QString clockInside;
-    PlayGame({{30,
-               [&] {
-                   window.showScores = [&](const ScoreTable& table, int marked) {
-                       shown.push_back({table, marked});
-                       window.ClockTick();
-                       clockInside = window.Label2()->text();
-                   };
+    window.showScores = nullptr;  // the real table, which holds the game until it is closed
+    QString name;
+    int passesOpen = -1, passesLater = -1;
+    PlayGame({{30, [&] {
                    window.GameAction("Game_Best_Scores")->trigger();
-               }},
-              {40, [&] { window.close(); }}});
-    ASSERT_EQ(shown.size(), 1u);
-    ASSERT_EQ(shown[0].first.size(), 1u);
-    EXPECT_EQ(shown[0].first[0].name, "Earlier");
-    EXPECT_EQ(shown[0].second, -1);
-    EXPECT_EQ(clockInside, "00:00");  // the clock does not tick under the table
+                   passesOpen = steps.Passes();
+                   clock.After(1.0, [&] {
+                       passesLater = steps.Passes();
+                       auto* table = window.findChild<QTableWidget*>("BestScoresTable");
+                       if (table && table->item(0, 0)) name = table->item(0, 0)->text();
+                       QApplication::activeModalWidget()->close();  // the game goes on
+                       steps.Add(steps.Passes() + 10, [&] { window.close(); });
+                   });
+               }}});
+    EXPECT_EQ(name, "Earlier");
+    EXPECT_EQ(passesLater, passesOpen);
+    EXPECT_GE(steps.Passes(), passesOpen + 10);
 }
 
 TEST_F(Window, AnUnwritableDataDirectoryIsReportedAndTheGamePlaysOn) {
@@ -605,7 +641,8 @@ TEST(WindowScores, DemoGamesAndOtherPacesLeaveTheFileAlone) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(damaged);
         file.close();
-        MainWindow window{WindowOptions{demo ? 240 : 300, 7u}};
+        TestClock clock;
+        MainWindow window{TestOptions(clock, demo ? 240 : 300)};
         int asked = 0;
         window.askName = [&](const QString&) {
             ++asked;
@@ -621,10 +658,12 @@ TEST(WindowScores, DemoGamesAndOtherPacesLeaveTheFileAlone) {
         if (demo) {
             window.EnableDemo();
             steps.Add(60, [&] { window.close(); });  // a pass of the demo's next game
-            EXPECT_TRUE(QTest::qWaitFor([&] { return window.Closing(); }, 20000));
+            EXPECT_TRUE(Drive(
+                window, clock, [&] { return window.Closing(); }, 5000));
         } else {
             window.GameAction("Game_Start")->trigger();
-            EXPECT_FALSE(window.State().Playing);
+            EXPECT_TRUE(Drive(
+                window, clock, [&] { return !window.State().Playing; }, 5000));
         }
         EXPECT_EQ(asked, 0) << demo;
         EXPECT_EQ(FileContents(DefaultScorePath()), damaged) << demo;
@@ -696,14 +735,11 @@ TEST_F(Window, LabelsStandAtTheTopOfTheirBoxes) {
 }
 
 TEST_F(Window, TheAboutBoxStaysInsideTheWindow) {
-    QRect box;
-    QTimer::singleShot(0, [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        if (!about) return;
-        box = about->frameGeometry();
-        about->close();
-    });
-    window.GameAction("Game_About")->trigger();
+    window.GameAction("Game_About")->trigger();  // returns at once, the box open
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    const QRect box = about->frameGeometry();
+    about->close();
     const QRect frame = window.frameGeometry();
     EXPECT_GE(box.left(), frame.left()) << box.left() << " " << frame.left();
     EXPECT_LE(box.right(), frame.right()) << box.right() << " " << frame.right();
@@ -752,14 +788,12 @@ TEST(WindowTexts, EveryTextTheWindowWritesIsTranslated) {
     QCoreApplication::installTranslator(&marking);
     MainWindow window;
     QString aboutTitle, aboutText;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+    window.GameAction("Game_About")->trigger();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         aboutTitle = box->windowTitle();
         aboutText = box->text();
         box->accept();
-    });
-    window.GameAction("Game_About")->trigger();
+    }
     QCoreApplication::removeTranslator(&marking);
 
     QStringList texts = {window.windowTitle(),
@@ -897,6 +931,100 @@ TEST(KeyRepeat, CountsPassesThatRun) {
     KeyRepeat repeat;
     repeat.Pressed(kKeySpace);  // only arrows repeat
     for (int pass = 0; pass < 300; ++pass, repeat.PassRun()) ASSERT_EQ(repeat.Due(), 0);
+}
+
+TEST_F(Window, StartReturnsAtOnceAndTheTimerRunsThePasses) {
+    window.GameAction("Game_Start")->trigger();
+    EXPECT_TRUE(g().Playing);
+    EXPECT_EQ(steps.Passes(), 0);  // the passes come from the event loop, not from Start
+    EXPECT_TRUE(Drive(
+        window, clock, [&] { return steps.Passes() >= 24; }, 100));
+    EXPECT_EQ(window.Passes(), 24);
+    window.close();
+}
+
+TEST_F(Window, TheAboutBoxHoldsTheGameUntilItCloses) {
+    int passesOpen = -1, passesLater = -1;
+    PlayGame({{20, [&] {
+                   window.GameAction("Game_About")->trigger();
+                   passesOpen = steps.Passes();
+                   clock.After(1.0, [&] {
+                       passesLater = steps.Passes();
+                       QApplication::activeModalWidget()->close();
+                       steps.Add(steps.Passes() + 10, [&] { window.close(); });
+                   });
+               }}});
+    EXPECT_EQ(passesLater, passesOpen);
+    EXPECT_GE(steps.Passes(), passesOpen + 10);
+}
+
+// A game played in the window through real key events, with a held arrow, a pause and the menu
+// open on the way, and ended by the player closing the window, replays without a screen to the
+// very same place: every pass is a function of the game's seed and its inputs.
+TEST(WindowRecord, AGameRecordedInTheWindowReplaysHeadless) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.script");
+    TestClock clock;
+    MainWindow window{TestOptions(clock, 240, 4242u, path)};
+    QString error;
+    ASSERT_TRUE(window.StartUp(kDataDir, &error));
+    PassSteps steps;
+    window.TheGame().Watch(&steps);
+    window.show();
+    const auto key = [&](int qtKey, bool press) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.Picture1(), &event);
+    };
+    QMenu* menu = window.menuBar()->actions().front()->menu();
+    steps.Add(30, [&] { key(Qt::Key_Right, true); });
+    steps.Add(200, [&] { key(Qt::Key_Right, false); });
+    steps.Add(260, [&] {
+        key(Qt::Key_Up, true);
+        key(Qt::Key_Up, false);
+    });
+    steps.Add(300, [&] {
+        QTest::keyClick(window.Picture1(), Qt::Key_P);
+        clock.After(1.5, [&] { QTest::keyClick(window.Picture1(), Qt::Key_P); });
+    });
+    steps.Add(500, [&] {
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        clock.After(0.5, [&] { menu->hide(); });
+    });
+    for (int at = 700; at < 4000; at += 700) {
+        steps.Add(at, [&] { key(Qt::Key_Down, true); });
+        steps.Add(at + 300, [&] { key(Qt::Key_Down, false); });
+        steps.Add(at + 310, [&, at] { key(at % 1400 ? Qt::Key_Left : Qt::Key_Right, true); });
+        steps.Add(at + 400, [&, at] { key(at % 1400 ? Qt::Key_Left : Qt::Key_Right, false); });
+    }
+    window.GameAction("Game_Start")->trigger();
+    const bool ran = Drive(window, clock, [&] { return steps.Passes() >= 4500; });
+    ASSERT_TRUE(ran) << steps.Passes() << " passes, paused " << window.PauseDown();
+    const GameState end = window.State();
+    const long long passes = window.Passes();
+    const long long pieces = window.TheGame().Counts().pieces;
+    ASSERT_TRUE(end.Playing);
+    ASSERT_GE(pieces, 2) << "a replay that settles no piece would prove little";
+    window.close();  // the player ends the game: the recording is written
+
+    const QString script = QString::fromUtf8(FileContents(path));
+    const QRegularExpression replay("# Replay: vardolin-headless (.*) --script FILE\n");
+    const QRegularExpressionMatch match = replay.match(script);
+    ASSERT_TRUE(match.hasMatch()) << script.toStdString();
+    QProcess headless;
+    headless.start(VARDOLIN_HEADLESS, match.captured(1).split(' ') +
+                                          QStringList{"--script", path, "--trace", "--no-draw"});
+    ASSERT_TRUE(headless.waitForFinished(60000));
+    ASSERT_EQ(headless.exitCode(), 0) << headless.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(headless.readAllStandardOutput()).split('\n');
+    QString lastPass;
+    long long locks = 0;
+    for (const QString& line : lines) {
+        if (line.startsWith("{\"pass\"")) lastPass = line;
+        if (line.startsWith("{\"lock\"")) ++locks;
+    }
+    EXPECT_EQ(lastPass.toStdString(), PassTrace(passes, end));
+    EXPECT_EQ(locks, pieces);
+    EXPECT_TRUE(script.contains(" press Right\n") && script.contains(" pause\n"));
 }
 
 }  // namespace
