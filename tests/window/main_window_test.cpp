@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -585,6 +586,27 @@ TEST_F(Window, AGameThatEntersAsksForANameAndIsSaved) {
     EXPECT_EQ(suggestions, (QStringList{"login-name", "Tester"}));
     EXPECT_EQ(ParseScores(FileContents(DefaultScorePath()))->table.size(), 1u);
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// The real name prompt and table: each is open while the game stands at its end, and the name
+// typed into the prompt is the one saved.
+TEST_F(Window, TheRealNamePromptSavesTheNameTyped) {
+    window.askName = nullptr;
+    window.showScores = nullptr;
+    PlayGame({{50, [&] { Arrange(FillTheTop); }}});
+    auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(prompt, nullptr);
+    prompt->setTextValue("Typed");
+    prompt->accept();
+    QCoreApplication::processEvents();
+    QWidget* table = QApplication::activeModalWidget();
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->findChild<QTableWidget*>("BestScoresTable"), nullptr);
+    table->close();
+    const std::optional<ScoreData> saved = ParseScores(FileContents(DefaultScorePath()));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->table.size(), 1u);
+    EXPECT_EQ(saved->table[0].name, "Typed");
 }
 
 TEST_F(Window, BestScoresShowsTheTableWhileTheGameStandsStill) {
