@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The game program from outside: start-up failures name the missing file, the program finds its
+// own files, and its command line answers help, the version and bad options.
+#include "support/window_fixture.h"
+
+namespace vardolin::window_testing {
+namespace {
+
+// Start-up must fail clearly when a file is missing, and the window must stay hidden.
+TEST(WindowStartUp, MissingFilesAreNamed) {
+    for (const char* missing : kGameFiles) {
+        QTemporaryDir dir;
+        for (const char* name : kGameFiles)
+            if (std::string(name) != missing)
+                QFile::copy(FileIn(kDataDir, name), FileIn(dir.path(), name));
+        MainWindow window;
+        QString error;
+        EXPECT_FALSE(window.StartUp(dir.path(), &error)) << missing;
+        EXPECT_TRUE(error.contains(FileIn(dir.path(), missing))) << error.toStdString();
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+// The game program itself, beside its files or installed apart from them, started through a link
+// from a working directory that holds a full set of files: it reads only its own, and reports the
+// first one missing.
+TEST(WindowStartUp, ProgramFindsItsOwnFilesAndReportsTheMissingOne) {
+    for (const bool installed : {false, true}) {
+        QTemporaryDir root, elsewhere;
+        const QString program = QDir(root.path()).filePath("games");
+        const QString data =
+            installed ? QDir::cleanPath(program + "/" + QString::fromUtf8(kDataFromProgram))
+                      : program;
+        ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(data));
+        const QString exe = QDir(program).filePath("vardolin");
+        ASSERT_TRUE(QFile::copy(VARDOLIN_EXE, exe));
+        const QString link = QDir(elsewhere.path()).filePath("vardolin");
+        ASSERT_TRUE(QFile::link(exe, link));
+        for (const char* name : {"form.bmp", "pieces.bmp", "Pieces.dat"})
+            QFile::copy(FileIn(kDataDir, name), FileIn(data, name));
+        for (const char* name : kGameFiles)
+            QFile::copy(FileIn(kDataDir, name), FileIn(elsewhere.path(), name));
+        QProcess game;
+        game.setWorkingDirectory(elsewhere.path());
+        game.start(link, {"-platform", "offscreen"});
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+        EXPECT_TRUE(err.contains(FileIn(data, "GameOver.bmp") + ": no such file"))
+            << installed << ": " << err.toStdString();
+        EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), installed ? 3 : 4);  // nothing written
+    }
+}
+
+// Every case ends before a window would open: help, the version, a refusal, or a data directory
+// without the game's files.
+TEST(CommandLine, HelpVersionAndUnknownOptions) {
+    struct Case {
+        QStringList args;
+        int status;
+        QString output;
+    };
+    const QString version = QString("vardolin ") + kVersion + "\nLicence: MIT\n";
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: vardolin"},
+        {{"-h"}, 0, "Usage: vardolin"},
+        {{"--version"}, 0, version},
+        {{"-v"}, 0, version},
+        {{"-platform", "offscreen", "-geometry", "10x10", "-reverse", "-v"}, 0, version},
+        {{"--frobnicate"}, 2, "vardolin: --frobnicate: no such option\n"},
+        {{"--rate", "5"}, 2, "vardolin: --rate: \"5\" is not a number from 30 to 2000\n"},
+        {{"--rate=2001"}, 2, "vardolin: --rate: \"2001\" is not a number from 30 to 2000\n"},
+        {{"--seed=-1"}, 2, "vardolin: --seed: \"-1\" is not a number from 0 to 4294967295\n"},
+        {{"--demo=yes"}, 2, "vardolin: --demo: takes no value\n"},
+        {{"stray"}, 2, "vardolin: \"stray\" is not an option\n"},
+        {{"--repeat-every=0"},
+         2,
+         "vardolin: --repeat-every: \"0\" is not a number from 1 to 2000\n"},
+        {{"--repeat-delay", "2001"},
+         2,
+         "vardolin: --repeat-delay: \"2001\" is not a number from 1 to 2000\n"},
+        {{"--rate=300", "--seed", "4294967295", "--data=/nowhere", "-platform", "offscreen"},
+         1,
+         "vardolin: /nowhere/form.bmp: no such file\n"},
+    };
+    for (const Case& c : cases) {
+        QProcess game;
+        game.start(VARDOLIN_EXE, c.args);
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitCode(), c.status) << c.args.join(' ').toStdString();
+        const QString out = game.readAllStandardOutput() + game.readAllStandardError();
+        EXPECT_TRUE(c.status == 0 ? out.startsWith(c.output) : out.contains(c.output))
+            << out.toStdString();
+    }
+}
+
+TEST(CommandLine, RepeatOptionsReachTheWindow) {
+    const CommandLine line =
+        ParseCommandLine({"vardolin", "--repeat-delay=30", "--repeat-every", "4"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.window.repeatDelay, 30);
+    EXPECT_EQ(line.window.repeatEvery, 4);
+    const CommandLine plain = ParseCommandLine({"vardolin"});
+    EXPECT_EQ(plain.window.repeatDelay, 120);
+    EXPECT_EQ(plain.window.repeatEvery, 8);
+}
+
+}  // namespace
+}  // namespace vardolin::window_testing
