@@ -6,28 +6,20 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDateTime>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "draw/box_rect.h"
 #include "draw/game_files.h"
 #include "game/labels.h"
 #include "rules/geometry.h"
-#include "scores/score_dialogs.h"
 #include "window/key_codes.h"
 #include "window/window_look.h"
 
@@ -50,9 +42,7 @@ uint32_t SeedFromClock() {
 }  // namespace
 
 MainWindow::MainWindow(WindowOptions options)
-    : options_(options),
-      timeline_(options.passRate),
-      repeat_(options.repeatDelay, options.repeatEvery) {
+    : options_(options), repeat_(options.repeatDelay, options.repeatEvery) {
     // Where the window's fonts are not installed, faces of the same measure stand in.
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
@@ -69,10 +59,6 @@ MainWindow::MainWindow(WindowOptions options)
     CreateShortcuts();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kWindowLeft, kWindowTop);
-
-    passTimer_.setSingleShot(true);
-    passTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&passTimer_, &QTimer::timeout, this, [this] { RunDuePasses(); });
 }
 
 void MainWindow::CreateControls(QWidget* client) {
@@ -203,10 +189,20 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     check1_->setChecked(true);  // the preview is on unless the player turns it off
     start.Playing = false;
     // The game's clock is the passes' own: a pass reads the same time however late it runs.
-    const auto passClock = [this] {
-        return 1.0 + double(std::max(passes_, 1LL) - 1) / double(options_.passRate);
+    game_ = std::make_unique<Game>(
+        std::move(start), [this] { return driver_->GameTime(); }, *this, *this, options_.passRate);
+    PassDriver::Hooks hooks;
+    hooks.beforePass = [this] {
+        if (const int code = repeat_.Due()) Send(Input::Press(code));
     };
-    game_ = std::make_unique<Game>(std::move(start), passClock, *this, *this, options_.passRate);
+    hooks.refreshRate = [this] { return RefreshRate(); };
+    hooks.holdFrames = [this](bool hold) {
+        picture1_->HoldForFrames(hold);
+        picture2_->HoldForFrames(hold);
+    };
+    hooks.showFrame = [this] { ShowFrame(); };
+    hooks.wake = [this] { RunDuePasses(); };
+    driver_ = std::make_unique<PassDriver>(*game_, options_.clock, options_.passRate, hooks);
     if (demo_) game_->SetAutoplay(DemoAutoplay(*demo_));
     game_->Watch(this);
     picture1_->setFocus();
@@ -226,7 +222,7 @@ void MainWindow::StartCommand() {
     const uint32_t seed = nextSeed_;
     nextSeed_ = uint32_t(seeds_());
     game_->Seed(seed);
-    passes_ = 0;
+    driver_->NewGame();
     record_.Begin({seed, options_.passRate, options_.repeatDelay, options_.repeatEvery});
     Send(Input::Of(InputKind::Start));
 }
@@ -277,65 +273,21 @@ void MainWindow::SetHeld(bool& reason, bool held) {
 }
 
 void MainWindow::UpdateTimeline() {
-    const bool run = game_ && State().Playing && !game_->Paused() && !Held() && !closing_;
-    if (run == timeline_.Running()) return;
-    if (!run) {
-        // Whatever holds the game stops its passes; it goes on from where it stood, owing none.
-        timeline_.Stop();
-        passTimer_.stop();
-        return;
-    }
-    timeline_.Start(options_.clock());
-    passTimer_.start(0);
+    // Whatever holds the game stops its passes; it goes on from where it stood, owing none.
+    if (driver_)
+        driver_->SetRunning(game_ && State().Playing && !game_->Paused() && !Held() && !closing_);
 }
 
 void MainWindow::RunDuePasses() {
-    if (!timeline_.Running()) {
-        // Between a demo's games the timer waits out the look at the game-over picture.
-        if (demoRestartAt_ && !closing_ && options_.clock() >= *demoRestartAt_) StartCommand();
-        return;
-    }
-    const double early = timeline_.NextDue() - options_.clock();
-    if (early > 0) {
-        // Timers keep whole milliseconds. Before a pass that brings a frame the timer wakes short
-        // of its moment and the last fraction is slept out, so that every frame comes at its own
-        // moment; the other passes wake on the millisecond after theirs.
-        if (!(frames_ && frames_->FrameDueAfterNextPass()) || early >= 0.001) return ArmTimer();
-        std::this_thread::sleep_for(std::chrono::duration<double>(early));
-    }
-    RunPass();
-}
-
-void MainWindow::RunPass() {
-    ++passes_;
-    inPass_ = true;
-    // A held arrow comes again before the pass in which its repeat falls; then the demo acts.
-    if (const int code = repeat_.Due()) Send(Input::Press(code));
-    game_->Pump();
-    inPass_ = false;
-    if (!timeline_.Running()) return;
-    if (game_->Pass() == PassResult::GameOver) {
-        timeline_.Stop();
-        passTimer_.stop();
-        game_->End();
-        return;
-    }
-    // Right after the pass and before the next: a frame that is due shows exactly this pass.
-    ShowFrameIfDue(timeline_.PassRun(options_.clock()));
-    ArmTimer();
-}
-
-void MainWindow::ArmTimer() {
-    if (!timeline_.Running()) return;
-    const double ms = (timeline_.NextDue() - options_.clock()) * 1000.0;
-    const bool precise = frames_ && frames_->FrameDueAfterNextPass();
-    passTimer_.start(std::max(0, int(precise ? std::floor(ms) : std::ceil(ms))));
+    // Between a demo's games the timer waits out the look at the game-over picture.
+    if (demoRestartAt_ && !closing_ && options_.clock() >= *demoRestartAt_) StartCommand();
+    if (driver_) driver_->RunDue();
 }
 
 void MainWindow::WriteRecord() {
     if (!options_.record || !record_.Started()) return;
     QSaveFile file(*options_.record);
-    const std::string text = record_.Text(passes_);
+    const std::string text = record_.Text(driver_->Passes());
     if (file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
         return;
@@ -343,8 +295,7 @@ void MainWindow::WriteRecord() {
                  qPrintable(*options_.record), qPrintable(file.errorString()));
 }
 
-void MainWindow::ShowFrameIfDue(double nextPassDue) {
-    if (!frames_ || !frames_->PassRun(nextPassDue, options_.clock())) return;
+void MainWindow::ShowFrame() {
     // A window nobody can see is not painted; the game goes on, and what changed meanwhile waits
     // for the first frame it is seen in.
     if (!OnScreen()) return;
@@ -367,11 +318,8 @@ double MainWindow::RefreshRate() const {
 }
 
 void MainWindow::PassStarting(const GameState&) {
-    if (frames_) return;
-    // The first pass of a game: from here on the playfield shows in frames.
-    frames_.emplace(options_.passRate, RefreshRate());
-    picture1_->HoldForFrames(true);
-    picture2_->HoldForFrames(true);
+    // From a game's first pass on the playfield shows in frames.
+    driver_->GameStarting();
 }
 
 void MainWindow::PassDone(const GameState&) {
@@ -381,19 +329,17 @@ void MainWindow::PassDone(const GameState&) {
 void MainWindow::InputArriving(const Input& input) {
     if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
     // An input between two passes is taken before the next: a replay delivers it there.
-    if (State().Playing) record_.Add(inPass_ ? passes_ : passes_ + 1, input);
+    if (State().Playing) record_.Add(driver_->PassOfInput(), input);
 }
 
 void MainWindow::GameOver(const GameState& g) {
     // Nothing follows the last pass: the game-over picture shows at once.
-    frames_.reset();
-    picture1_->HoldForFrames(false);
-    picture2_->HoldForFrames(false);
+    driver_->GameEnded();
     WriteRecord();
     if (demo_) {
         // A few seconds to look at the game-over picture, then the demo's next game.
         demoRestartAt_ = options_.clock() + kDemoGameOverSeconds;
-        passTimer_.start(int(kDemoGameOverSeconds * 1000));
+        driver_->WakeAfter(kDemoGameOverSeconds);
     }
     EnterBestScores(g);
 }

@@ -23,11 +23,11 @@
 #include "game/game_observer.h"
 #include "game/key_repeat.h"
 #include "game/pass_pacer.h"
-#include "game/pass_timeline.h"
 #include "rules/game_state.h"
 #include "scores/best_scores.h"
 #include "scores/score_file.h"
 #include "window/frame_log.h"
+#include "window/pass_driver.h"
 #include "window/picture_box.h"
 #include "window/window_look.h"
 
@@ -78,7 +78,7 @@ class MainWindow : public QMainWindow,
     // sets the timer for the next. The timer calls it; tests that own the clock call it too.
     void RunDuePasses();
     // The passes of the current game so far, paused ones included: the passes' own clock.
-    long long Passes() const { return passes_; }
+    long long Passes() const { return driver_ ? driver_->Passes() : 0; }
     bool Closing() const { return closing_; }
     bool PauseDown() const { return game_ && game_->Paused(); }
 
@@ -135,13 +135,11 @@ class MainWindow : public QMainWindow,
     bool Held() const { return menuOpen_ || aboutOpen_ || scoresOpen_; }
     void SetHeld(bool& reason, bool held);
     void UpdateTimeline();
-    void RunPass();
-    void ArmTimer();
     void WriteRecord();
     bool ScoresKept() const;
     void EnterBestScores(const GameState& g);
     void ShowScores(int marked);
-    void ShowFrameIfDue(double nextPassDue);
+    void ShowFrame();
     bool OnScreen() const;
     double RefreshRate() const;
 
@@ -157,12 +155,8 @@ class MainWindow : public QMainWindow,
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
-    // The passes: the timeline they keep on the real clock, the timer that wakes for the next,
-    // and their count in the current game, which is the game's own clock.
-    PassTimeline timeline_;
-    QTimer passTimer_;
-    long long passes_ = 0;
-    bool inPass_ = false;  // inputs taken now belong to the pass under way, not the next
+    // The passes, run from the event loop on the real clock.
+    std::unique_ptr<PassDriver> driver_;
     // Each game's seed, so that a game can be played again from its inputs alone.
     uint32_t nextSeed_ = 0;
     std::mt19937 seeds_;
@@ -174,8 +168,6 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<ScoreFile> scores_;
     bool menuOpen_ = false;
     KeyRepeat repeat_;
-    // While a game is in play, the frames it is shown in; a frame may come due after each pass.
-    std::optional<FrameSchedule> frames_;
     FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
 };
