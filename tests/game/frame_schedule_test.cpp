@@ -127,6 +127,8 @@ TEST(FrameSchedule, PassesCatchingUpShowNoBurstOfFrames) {
         if (clock.LatePass(late)) shown.push_back(pass);
     EXPECT_EQ(shown, (std::vector<long long>{8}));
     EXPECT_EQ(clock.Run(7), (std::vector<long long>{14, 16, 20}));
+    // The window wakes on time for the pass that brings the waiting frame, too.
+    EXPECT_EQ(clock.Foreseen(), (std::vector<long long>{4, 14, 16, 20}));
 }
 
 TEST(FrameSchedule, ALateFrameWaitsNoMoreThanHalfARefreshAfterTheLast) {
