@@ -22,6 +22,9 @@ TEST(SafeText, EscapesWhatATerminalWouldActOn) {
          "432",
          "\\xEF\\xBB\\xBF432"},      // a byte order mark
         {"\xc0\xaf", "\\xC0\\xAF"},  // an overlong form
+        {"\xed\xa0\x80\xed\xbf\xbf",
+         "\\xED\\xA0\\x80\\xED\\xBF\\xBF"},                        // the first and last surrogates
+        {"\xed\x9f\xbf\xee\x80\x80", "\xed\x9f\xbf\xee\x80\x80"},  // the characters either side
         {"tab\there", "tab\\x09here"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(SafeText(in), out) << out;

@@ -127,6 +127,21 @@ TEST(FrameSchedule, PassesCatchingUpShowNoBurstOfFrames) {
         if (clock.LatePass(late)) shown.push_back(pass);
     EXPECT_EQ(shown, (std::vector<long long>{8}));
     EXPECT_EQ(clock.Run(7), (std::vector<long long>{14, 16, 20}));
+    // The window wakes on time for the pass that brings the waiting frame, too.
+    EXPECT_EQ(clock.Foreseen(), (std::vector<long long>{4, 14, 16, 20}));
+}
+
+TEST(FrameSchedule, ALateFrameWaitsNoMoreThanHalfARefreshAfterTheLast) {
+    FrameSchedule frames(240, 60.0);
+    HandClock clock(frames, 240, 7.0);
+    EXPECT_EQ(clock.Run(3), (std::vector<long long>{}));
+    EXPECT_TRUE(clock.LatePass(3));  // the first frame, shown three periods late
+    // Passes 5 to 8 keep two periods behind: the frame due after pass 8 comes three periods
+    // (three quarters of a refresh) after the last one was shown, and shows at once.
+    std::vector<long long> shown;
+    for (int pass = 5; pass <= 8; ++pass)
+        if (clock.LatePass(2)) shown.push_back(pass);
+    EXPECT_EQ(shown, (std::vector<long long>{8}));
 }
 
 }  // namespace

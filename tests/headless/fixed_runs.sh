@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Replays eight fixed runs of the headless runner and compares each trace (by its sha256 sum) and
+# Replays nine fixed runs of the headless runner and compares each trace (by its sha256 sum) and
 # summary line with what the game produced when they were recorded: any change in play, however
 # small, shows here. Usage: fixed_runs.sh HEADLESS-PROGRAM [--write]
 set -eu
@@ -23,4 +23,4 @@ if ! diff -u "$here/expected.txt" "$actual"; then
     echo "The play of the fixed runs has changed (lines marked + are today's)." >&2
     exit 1
 fi
-echo "All eight fixed runs play exactly as recorded."
+echo "All nine fixed runs play exactly as recorded."

@@ -105,6 +105,41 @@ TEST(Headless, PausedPassesCountButDoNothing) {
     EXPECT_EQ(Field(passes[0], "pass"), "101");
 }
 
+// The pass lines of a trace with the passes from `from` on counted `shift` earlier, and without
+// the rest timers, which hold clock readings and so move with the passes.
+QStringList PlayMovedBack(const QString& trace, long long from, long long shift) {
+    static const QRegularExpression rest("\"rest\":[^,]*,");
+    QStringList play;
+    for (QString line : Lines(trace, "{\"pass\":")) {
+        const long long pass = Field(line, "pass").toLongLong();
+        line.replace(QRegularExpression("^\\{\"pass\":\\d+"),
+                     "{\"pass\":" + QString::number(pass >= from ? pass - shift : pass));
+        play << line.remove(rest);
+    }
+    return play;
+}
+
+// The demo player is a person at the keyboard: while the game stands still it touches nothing,
+// and after the pause the game goes on exactly as it would have without one.
+TEST(Headless, APausedDemoGameGoesOnAsIfThereHadBeenNoPause) {
+    QTemporaryDir dir;
+    const QString script = WriteFile(dir, "pause.script", "3000 pause\n3500 pause\n");
+    // At 256 passes a second every clock reading is a whole binary fraction, so the readings
+    // after the pause are those of the run without it moved on exactly, and no rest timer rounds
+    // the other way.
+    const QStringList common = {"--autoplay", "--seed", "9", "--rate", "256", "--trace"};
+    const RunResult straight = Headless(common + QStringList{"--passes", "6000"});
+    const RunResult paused = Headless(common + QStringList{"--passes", "6500", "--script", script});
+    ASSERT_EQ(straight.status, 0) << straight.err.toStdString();
+    ASSERT_EQ(paused.status, 0) << paused.err.toStdString();
+    const QStringList expected = PlayMovedBack(straight.out, 3000, 0);
+    const QStringList played = PlayMovedBack(paused.out, 3500, 500);
+    ASSERT_EQ(expected.size(), 6000);
+    ASSERT_EQ(played.size(), 6000);
+    for (int i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(played[i].toStdString(), expected[i].toStdString()) << "pass " << i + 1;
+}
+
 TEST(Headless, DemoGamesKeepEveryRule) {
     const RunResult run = Headless({"--autoplay", "--check", "--games", "2", "--seed", "5"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();

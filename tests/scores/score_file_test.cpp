@@ -55,8 +55,10 @@ TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
         {"a row past ten", head + QByteArray(entry).replace("Score1]", "Score11]")},
         {"a score that is no number", head + QByteArray(entry).replace("Score=5", "Score=five")},
         {"a negative score", head + QByteArray(entry).replace("Score=5", "Score=-5")},
+        {"level 0", head + QByteArray(entry).replace("Level=1", "Level=0")},
         {"a missing field", head + QByteArray(entry).replace("Level=1\n", "")},
         {"a bad time", head + QByteArray(entry).replace("00:10", "0:10")},
+        {"a bad date", head + QByteArray(entry).replace("2026-01-02", "2026-1-2")},
         {"a section twice", head + entry + entry},
         {"bytes that are not UTF-8", head + "[Score1]\nName=\xff\xfe\n"},
     };
@@ -110,6 +112,26 @@ TEST(ScoreFileOnDisk, ADamagedFileIsKeptAsideAndReportedOnce) {
         EXPECT_EQ(ParseScores(Contents(path))->table.size(), 1u);
         QFile::remove(path);
     }
+}
+
+// Another game, or a person, may spoil the file while this game runs: the game that ends next
+// keeps the spoilt file aside and starts a new one with its own score.
+TEST(ScoreFileOnDisk, AFileDamagedDuringTheRunIsKeptAsideWhenTheNextGameIsSaved) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    QStringList reports;
+    ScoreFile file(path, [&](const QString& r) { reports << r; });
+    EXPECT_EQ(file.Add(Entry("a", 10)), 0);
+    Put(path, "not a table\n");
+    EXPECT_EQ(file.Add(Entry("b", 20)), 0);
+    const std::optional<ScoreData> saved = ParseScores(Contents(path));
+    ASSERT_TRUE(saved) << Contents(path).toStdString();
+    ASSERT_EQ(saved->table.size(), 1u);
+    EXPECT_EQ(saved->table[0].name, "b");
+    ASSERT_EQ(reports.size(), 1) << reports.join('\n').toStdString();
+    EXPECT_TRUE(reports[0].startsWith(path + ": not a table of best scores; kept as "))
+        << reports[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({"scores.ini.damaged-*"}).size(), 1);
 }
 
 TEST(ScoreFileOnDisk, ReportsOnStandardErrorFromTheProgram) {
