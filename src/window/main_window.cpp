@@ -42,7 +42,8 @@ uint32_t SeedFromClock() {
 }  // namespace
 
 MainWindow::MainWindow(WindowOptions options)
-    : options_(options), repeat_(options.repeatDelay, options.repeatEvery) {
+    : options_(options),
+      keys_(options.repeatDelay, options.repeatEvery, [this](const Input& input) { Send(input); }) {
     // Where the window's fonts are not installed, faces of the same measure stand in.
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
@@ -68,7 +69,7 @@ void MainWindow::CreateControls(QWidget* client) {
     picture1_->setFocusPolicy(Qt::StrongFocus);
     picture1_->onKeyPress = [this](int qtKey) { KeyPressed(qtKey); };
     picture1_->onKeyRelease = [this](int qtKey) { KeyReleased(qtKey); };
-    picture1_->onFocusLost = [this] { repeat_.Stop(); };
+    picture1_->onFocusLost = [this] { keys_.FocusLost(); };
     picture2_ = new PictureBox(pictures_.Picture2, client);
     picture2_->setObjectName("Picture2");
     picture2_->setGeometry(ToQRect(kPicture2Box));
@@ -159,15 +160,13 @@ void MainWindow::CreateShortcuts() {
 }
 
 void MainWindow::KeyPressed(int qtKey) {
-    const int code = GameKeyCode(qtKey);
-    repeat_.Pressed(code);
-    Send(Input::Press(code));
+    keys_.Pressed(GameKeyCode(qtKey));
 }
 
 void MainWindow::KeyReleased(int qtKey) {
     if (PauseKey(qtKey)) return;  // its press went to the Pause command, not to the game
-    repeat_.Stop();
-    Send(Input::Release());
+    keys_.Released(GameKeyCode(qtKey), options_.clock());
+    if (!driver_ || !driver_->Running()) keys_.Flush();  // no pass to come
 }
 
 QAction* MainWindow::GameAction(const QString& name) const {
@@ -192,9 +191,7 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     game_ = std::make_unique<Game>(
         std::move(start), [this] { return driver_->GameTime(); }, *this, *this, options_.passRate);
     PassDriver::Hooks hooks;
-    hooks.beforePass = [this] {
-        if (const int code = repeat_.Due()) Send(Input::Press(code));
-    };
+    hooks.beforePass = [this] { keys_.PassStarting(options_.clock()); };
     hooks.refreshRate = [this] { return RefreshRate(); };
     hooks.holdFrames = [this](bool hold) {
         picture1_->HoldForFrames(hold);
@@ -273,9 +270,11 @@ void MainWindow::SetHeld(bool& reason, bool held) {
 }
 
 void MainWindow::UpdateTimeline() {
+    if (!driver_) return;
     // Whatever holds the game stops its passes; it goes on from where it stood, owing none.
-    if (driver_)
-        driver_->SetRunning(game_ && State().Playing && !game_->Paused() && !Held() && !closing_);
+    driver_->SetRunning(game_ && State().Playing && !game_->Paused() && !Held() && !closing_);
+    // With no pass to come, a release held back goes to the game at once.
+    if (!driver_->Running()) keys_.Flush();
 }
 
 void MainWindow::RunDuePasses() {
@@ -323,7 +322,7 @@ void MainWindow::PassStarting(const GameState&) {
 }
 
 void MainWindow::PassDone(const GameState&) {
-    repeat_.PassRun();
+    keys_.PassRun();
 }
 
 void MainWindow::InputArriving(const Input& input) {

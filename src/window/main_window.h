@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "game/game_controls.h"
 #include "game/game_observer.h"
+#include "game/key_input.h"
 #include "game/key_repeat.h"
 #include "game/pass_pacer.h"
 #include "rules/game_state.h"
@@ -167,7 +168,7 @@ class MainWindow : public QMainWindow,
     bool scoresOpen_ = false;  // the name prompt or the table is open
     std::unique_ptr<ScoreFile> scores_;
     bool menuOpen_ = false;
-    KeyRepeat repeat_;
+    KeyInput keys_;
     FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
 };

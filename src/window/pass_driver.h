@@ -32,6 +32,7 @@ class PassDriver {
     void NewGame() { passes_ = 0; }
     // Runs the passes while true; stops them, and the timer, while false.
     void SetRunning(bool run);
+    bool Running() const { return timeline_.Running(); }
     // Runs the pass that is due now, if one is, shows the frame it brings and sets the timer for
     // the next. The timer calls it; tests that own the clock call it too.
     void RunDue();

@@ -13,19 +13,35 @@ std::vector<int> SincePress(const std::vector<int>& pressedAt, size_t from) {
     return out;
 }
 
+// How the desktop repeats a held key: not at all, as release and press pairs that the toolkit
+// marked as a repeat, pairs it did not mark (they came apart), and unmarked pairs whose press
+// comes only after a pass has run (a busy machine).
+enum class DesktopRepeat { None, Marked, Unmarked, Straddling };
+
 class WindowKeys : public Window {
   protected:
+    // A key event with the X server's timestamp, as the toolkit delivers it.
+    void TimedKey(int qtKey, bool press, bool autoRepeat, unsigned long timestamp) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier,
+                        QString(), autoRepeat);
+        event.setTimestamp(timestamp);
+        QCoreApplication::sendEvent(window.Picture1(), &event);
+    }
     // Holds Right from pass 20 for 150 passes; the passes, counted from the real press, at which
     // its presses reached the game.
-    std::vector<int> HoldRight(bool systemRepeats, int loseFocusAt = 0) {
+    std::vector<int> HoldRight(DesktopRepeat desktop, int loseFocusAt = 0) {
         size_t from = 0;
-        if (systemRepeats) {
-            // The system's repeat comes as release and press pairs every few passes: ignored.
-            for (int pass = 25; pass < 170; pass += 10)
-                steps.Add(pass, [this] {
-                    Key(Qt::Key_Right, false, true);
-                    Key(Qt::Key_Right, true, true);
-                });
+        // The desktop's repeat, a pair every ten passes: never a press of the game's.
+        for (int pass = 25; desktop != DesktopRepeat::None && pass < 170; pass += 10) {
+            const unsigned long stamp = 1000 + pass;
+            const bool marked = desktop == DesktopRepeat::Marked;
+            steps.Add(pass, [=, this] {
+                TimedKey(Qt::Key_Right, false, marked, stamp);
+                if (desktop != DesktopRepeat::Straddling)
+                    TimedKey(Qt::Key_Right, true, marked, stamp);
+            });
+            if (desktop == DesktopRepeat::Straddling)
+                steps.Add(pass + 1, [=, this] { TimedKey(Qt::Key_Right, true, false, stamp); });
         }
         if (loseFocusAt > 0) steps.Add(20 + loseFocusAt, [this] { window.Check1()->setFocus(); });
         PlayGame({{20,
@@ -40,15 +56,22 @@ class WindowKeys : public Window {
 };
 
 TEST_F(WindowKeys, AHeldArrowRepeatsAtTheGamesOwnPace) {
-    EXPECT_EQ(HoldRight(false), (std::vector<int>{0, 120, 128, 136, 144}));
+    EXPECT_EQ(HoldRight(DesktopRepeat::None), (std::vector<int>{0, 120, 128, 136, 144}));
 }
 
-TEST_F(WindowKeys, TheSystemsRepeatChangesNothing) {
-    EXPECT_EQ(HoldRight(true), (std::vector<int>{0, 120, 128, 136, 144}));
+class DesktopRepeats : public WindowKeys, public ::testing::WithParamInterface<DesktopRepeat> {};
+
+TEST_P(DesktopRepeats, NeverReachTheGame) {
+    EXPECT_EQ(HoldRight(GetParam()), (std::vector<int>{0, 120, 128, 136, 144}));
+    EXPECT_FALSE(g().HoldRight);  // and the last, real release did reach it
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, DesktopRepeats,
+                         ::testing::Values(DesktopRepeat::Marked, DesktopRepeat::Unmarked,
+                                           DesktopRepeat::Straddling));
 
 TEST_F(WindowKeys, TheRepeatStopsWhenThePlayfieldLosesTheKeys) {
-    EXPECT_EQ(HoldRight(false, 124), (std::vector<int>{0, 120}));
+    EXPECT_EQ(HoldRight(DesktopRepeat::None, 124), (std::vector<int>{0, 120}));
 }
 
 TEST_F(WindowKeys, TheGameStandsStillWhileItsMenuIsOpen) {

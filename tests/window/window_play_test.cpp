@@ -9,7 +9,8 @@ namespace {
 
 TEST_F(Window, KeysSteerTheFallingPiece) {
     float afterRight = 0, afterRepeat = 0;
-    bool keysUpAfterRelease = false, holdAfterRepeatRelease = false;
+    bool keysUpAfterRelease = false, holdAfterRepeatRelease = false, keysUpAtOnce = true;
+    bool holdAfterUp = true;
     int shapeBefore = 0, shapeAfter = 0;
     PlayGame({{100,
                [&] {
@@ -20,17 +21,21 @@ TEST_F(Window, KeysSteerTheFallingPiece) {
                    holdAfterRepeatRelease = g().HoldRight;
                    Key(Qt::Key_Right, true, true);  // the system's repeat: the window has its own
                    afterRepeat = g().SpeedX;
-                   Key(Qt::Key_Right, false);
-                   keysUpAfterRelease = g().KeysUp;
+                   Key(Qt::Key_Right, false);  // held back until a pass comes
+                   keysUpAtOnce = g().KeysUp;
                    shapeBefore = g().CurShape;
-                   Key(Qt::Key_Up);
+                   Key(Qt::Key_Up);  // another key: the release before it was a real one
+                   holdAfterUp = g().HoldRight;
                    Key(Qt::Key_Up, false);
                    shapeAfter = g().CurShape;
                }},
+              {104, [&] { keysUpAfterRelease = g().KeysUp; }},
               {300, [&] { window.close(); }}});
     EXPECT_EQ(afterRight, 0.100000001f);
     EXPECT_TRUE(holdAfterRepeatRelease);
     EXPECT_EQ(afterRepeat, 0.100000001f);
+    EXPECT_FALSE(keysUpAtOnce);
+    EXPECT_FALSE(holdAfterUp);
     EXPECT_TRUE(keysUpAfterRelease);
     EXPECT_EQ(shapeAfter, g().Shapes[shapeBefore].RotateTo);
     EXPECT_TRUE(window.Closing());
