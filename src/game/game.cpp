@@ -72,6 +72,12 @@ void Game::End() {
     AskAutoplay();  // the player lets go of whatever key is still down
 }
 
+void Game::Abandon() {
+    paused_ = false;
+    controls_.ShowPaused(false);
+    g_.Playing = false;
+}
+
 void Game::AskAutoplay() {
     if (!autoplay_) return;
     autoplayInputs_.clear();

@@ -54,6 +54,8 @@ class Game {
     void Pump();
     PassResult Pass();
     void End();
+    // Ends a game in play at once, without its game-over: nothing is scored, shown or kept.
+    void Abandon();
 
     const GameState& State() const { return g_; }
     const GameCounts& Counts() const { return counts_; }

@@ -8,13 +8,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QSaveFile>
-#include <QScreen>
-#include <QShortcut>
-#include <QWindow>
-#include <cstdio>
-#include <cstdlib>
 
 #include "draw/box_rect.h"
 #include "draw/game_files.h"
@@ -31,9 +24,6 @@ namespace {
 bool PauseKey(int qtKey) {
     return qtKey == Qt::Key_P || qtKey == Qt::Key_Pause;
 }
-
-// How long a demo's game-over picture stays before its next game.
-constexpr double kDemoGameOverSeconds = 3.0;
 
 uint32_t SeedFromClock() {
     return uint32_t(QDateTime::currentMSecsSinceEpoch());
@@ -57,7 +47,6 @@ MainWindow::MainWindow(WindowOptions options)
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
-    CreateShortcuts();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kWindowLeft, kWindowTop);
 }
@@ -121,44 +110,6 @@ void MainWindow::CreateControls(QWidget* client) {
     setTabOrder(command1_, check2_);
 }
 
-void MainWindow::CreateMenu() {
-    QMenu* game = menuBar()->addMenu(QCoreApplication::translate("MainWindow", "&Game"));
-    game->setObjectName("Game");
-    struct Item {
-        const char* name;
-        const char* caption;
-        std::function<void()> command;
-    };
-    const Item items[] = {
-        {"Game_About", QT_TRANSLATE_NOOP("MainWindow", "&About"), [this] { AboutCommand(); }},
-        {"Game_Start", QT_TRANSLATE_NOOP("MainWindow", "&Start"), [this] { StartCommand(); }},
-        {"Game_Skip_Level", QT_TRANSLATE_NOOP("MainWindow", "Skip &Level"),
-         [this] { SkipLevelCommand(); }},
-        {"Game_Pause", QT_TRANSLATE_NOOP("MainWindow", "&Pause"), [this] { PauseMenuCommand(); }},
-        {"Game_Best_Scores", QT_TRANSLATE_NOOP("MainWindow", "&Best Scores"),
-         [this] { BestScoresCommand(); }},
-        {"Game_Exit", QT_TRANSLATE_NOOP("MainWindow", "E&xit"), [this] { ExitCommand(); }},
-    };
-    for (const Item& item : items) {
-        QAction* action = game->addAction(QCoreApplication::translate("MainWindow", item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        connect(action, &QAction::triggered, this, item.command);
-    }
-    // The game stands still while its menu is open, as it does under the About box.
-    connect(game, &QMenu::aboutToShow, this, [this] { SetHeld(menuOpen_, true); });
-    connect(game, &QMenu::aboutToHide, this, [this] { SetHeld(menuOpen_, false); });
-    auto* style = new NoAltNavigationStyle;
-    style->setParent(menuBar());
-    menuBar()->setStyle(style);
-}
-
-void MainWindow::CreateShortcuts() {
-    for (const int key : {Qt::Key_P, Qt::Key_Pause}) {
-        auto* pause = new QShortcut(QKeySequence(key), this);
-        connect(pause, &QShortcut::activated, this, [this] { PauseMenuCommand(); });
-    }
-}
-
 void MainWindow::KeyPressed(int qtKey) {
     keys_.Pressed(GameKeyCode(qtKey));
 }
@@ -212,135 +163,12 @@ void MainWindow::Send(const Input& input) {
     UpdateTimeline();
 }
 
-void MainWindow::StartCommand() {
-    if (!game_ || State().Playing) return;
-    demoRestartAt_.reset();
-    // Every game starts from a seed of its own, so that its inputs alone play it again.
-    const uint32_t seed = nextSeed_;
-    nextSeed_ = uint32_t(seeds_());
-    game_->Seed(seed);
-    driver_->NewGame();
-    record_.Begin({seed, options_.passRate, options_.repeatDelay, options_.repeatEvery});
-    Send(Input::Of(InputKind::Start));
-}
-
-void MainWindow::EnableDemo() {
-    demo_ = std::make_unique<DemoPlayer>();
-    if (game_) game_->SetAutoplay(DemoAutoplay(*demo_));
-    QTimer::singleShot(0, this, [this] { StartCommand(); });
-}
-
-void MainWindow::AboutCommand() {
-    auto* box = new NarrowMessageBox(
-        QMessageBox::NoIcon, QCoreApplication::translate("MainWindow", "Vardolin About"),
-        QCoreApplication::translate(
-            "MainWindow", "Vardolin... a falling-block game designed by the Vardolin developers."),
-        QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // The game stands still while the box is open, and so does its clock.
-    SetHeld(aboutOpen_, true);
-    connect(box, &QDialog::finished, this, [this] { SetHeld(aboutOpen_, false); });
-    box->open();
-}
-
-void MainWindow::SkipLevelCommand() {
-    Send(Input::Of(InputKind::SkipLevel));
-}
-
-void MainWindow::PauseMenuCommand() {
-    Send(Input::Of(InputKind::Pause));
-}
-
-void MainWindow::ExitCommand() {
-    Send(Input::Of(InputKind::Exit));
-    close();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A game still in play is kept as far as it went.
     if (game_ && State().Playing) WriteRecord();
     closing_ = true;
     UpdateTimeline();
     event->accept();
-}
-
-void MainWindow::SetHeld(bool& reason, bool held) {
-    reason = held;
-    UpdateTimeline();
-}
-
-void MainWindow::UpdateTimeline() {
-    if (!driver_) return;
-    // Whatever holds the game stops its passes; it goes on from where it stood, owing none.
-    driver_->SetRunning(game_ && State().Playing && !game_->Paused() && !Held() && !closing_);
-    // With no pass to come, a release held back goes to the game at once.
-    if (!driver_->Running()) keys_.Flush();
-}
-
-void MainWindow::RunDuePasses() {
-    // Between a demo's games the timer waits out the look at the game-over picture.
-    if (demoRestartAt_ && !closing_ && options_.clock() >= *demoRestartAt_) StartCommand();
-    if (driver_) driver_->RunDue();
-}
-
-void MainWindow::WriteRecord() {
-    if (!options_.record || !record_.Started()) return;
-    QSaveFile file(*options_.record);
-    const std::string text = record_.Text(driver_->Passes());
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
-        return;
-    std::fprintf(stderr, "vardolin: %s: the recording could not be written: %s\n",
-                 qPrintable(*options_.record), qPrintable(file.errorString()));
-}
-
-void MainWindow::ShowFrame() {
-    // A window nobody can see is not painted; the game goes on, and what changed meanwhile waits
-    // for the first frame it is seen in.
-    if (!OnScreen()) return;
-    picture1_->ShowFrame();
-    picture2_->ShowFrame();
-    frameLog_.Frame(game_->Counts().passes);
-}
-
-bool MainWindow::OnScreen() const {
-    const QWindow* handle = windowHandle();
-    return isVisible() && !isMinimized() && handle && handle->isExposed();
-}
-
-double MainWindow::RefreshRate() const {
-    // VARDOLIN_REFRESH_HZ stands in for the screen, for tests and measurements.
-    if (const char* forced = std::getenv("VARDOLIN_REFRESH_HZ"); forced && *forced)
-        return BelievableRefreshRate(std::strtod(forced, nullptr));
-    const QScreen* display = screen();
-    return BelievableRefreshRate(display ? display->refreshRate() : 0.0);
-}
-
-void MainWindow::PassStarting(const GameState&) {
-    // From a game's first pass on the playfield shows in frames.
-    driver_->GameStarting();
-}
-
-void MainWindow::PassDone(const GameState&) {
-    keys_.PassRun();
-}
-
-void MainWindow::InputArriving(const Input& input) {
-    if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
-    // An input between two passes is taken before the next: a replay delivers it there.
-    if (State().Playing) record_.Add(driver_->PassOfInput(), input);
-}
-
-void MainWindow::GameOver(const GameState& g) {
-    // Nothing follows the last pass: the game-over picture shows at once.
-    driver_->GameEnded();
-    WriteRecord();
-    if (demo_) {
-        // A few seconds to look at the game-over picture, then the demo's next game.
-        demoRestartAt_ = options_.clock() + kDemoGameOverSeconds;
-        driver_->WakeAfter(kDemoGameOverSeconds);
-    }
-    EnterBestScores(g);
 }
 
 void MainWindow::ShowPaused(bool paused) {

@@ -106,6 +106,8 @@ class MainWindow : public QMainWindow,
     // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a
     // dialog: the answer to the name prompt (nothing: the player declined), and the table shown.
     std::function<std::optional<QString>(const QString& suggested)> askName;
+    // A stand-in for the question asked by Start during a game: true abandons the game.
+    std::function<bool()> askAbandon;
     std::function<void(const ScoreTable& table, int marked)> showScores;
     // The best scores, read when first needed from the user's data directory.
     ScoreFile& Scores();
@@ -129,11 +131,12 @@ class MainWindow : public QMainWindow,
   private:
     void CreateControls(QWidget* client);
     void CreateMenu();
-    void CreateShortcuts();
     void Send(const Input& input);
+    void AskAbandon();
+    void StartNewGame();
     void KeyPressed(int qtKey);
     void KeyReleased(int qtKey);
-    bool Held() const { return menuOpen_ || aboutOpen_ || scoresOpen_; }
+    bool Held() const { return menuOpen_ || aboutOpen_ || scoresOpen_ || askOpen_; }
     void SetHeld(bool& reason, bool held);
     void UpdateTimeline();
     void WriteRecord();
@@ -166,6 +169,7 @@ class MainWindow : public QMainWindow,
     bool closing_ = false;
     bool aboutOpen_ = false;
     bool scoresOpen_ = false;  // the name prompt or the table is open
+    bool askOpen_ = false;     // Start asks whether to abandon the game
     std::unique_ptr<ScoreFile> scores_;
     bool menuOpen_ = false;
     KeyInput keys_;

@@ -269,5 +269,45 @@ TEST(WindowRecord, AGameRecordedInTheWindowReplaysHeadless) {
     EXPECT_TRUE(script.contains(" press Right\n") && script.contains(" pause\n"));
 }
 
+// Start during a game asks first, and the game stands still while it asks: the default keeps the
+// game; Yes ends it at once, with no best score, and starts a new one in an empty well.
+TEST_F(Window, StartDuringAGameAsksBeforeItAbandonsTheGame) {
+    EXPECT_EQ(window.GameAction("Game_Start")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(window.GameAction("Game_Pause")->shortcut(), QKeySequence(Qt::Key_P));
+    window.askAbandon = nullptr;  // the real question first
+    int passesAsked = -1, passesLater = -1, scoreKept = -1;
+    bool defaultKeeps = false;
+    PlayGame({{40, [&] {
+                   Arrange([](GameState& s) {
+                       s.Score = 50000;  // a game that would enter the best scores
+                       s.Board(1, 17) = kSolid;
+                   });
+                   QTest::keyClick(window.Picture1(), Qt::Key_F2);
+                   passesAsked = steps.Passes();
+                   clock.After(1.0, [&] {
+                       passesLater = steps.Passes();
+                       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                       defaultKeeps = box && box->defaultButton() == box->button(QMessageBox::No);
+                       if (box) box->defaultButton()->click();
+                       steps.Add(steps.Passes() + 10, [&] {
+                           scoreKept = g().Score;
+                           window.askAbandon = [] { return true; };
+                           window.GameAction("Game_Start")->trigger();
+                       });
+                       steps.Add(steps.Passes() + 20, [&] { window.close(); });
+                   });
+               }}});
+    EXPECT_EQ(passesLater, passesAsked);
+    EXPECT_TRUE(defaultKeeps);
+    EXPECT_EQ(scoreKept, 50000);
+    // The new game: nothing of the old one in the well, and no name asked for the old score.
+    EXPECT_TRUE(g().Playing);
+    EXPECT_EQ(g().Score, 0);
+    EXPECT_EQ(g().Board(1, 17), kFree);
+    EXPECT_TRUE(suggestions.isEmpty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(window.PauseDown());
+}
+
 }  // namespace
 }  // namespace vardolin::window_testing
