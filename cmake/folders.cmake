@@ -2,7 +2,9 @@
 # One library per folder of src/, each with an include root of its own, so that a file can only
 # name headers of its own folder and of the folders its library links: a folder never reaches up.
 
-# The version comes only from project(); every folder reads it from "vardolin/version.h".
+# The version comes only from project(); every folder reads it, and the home page the package and
+# the About box give, from "vardolin/version.h".
+set(VARDOLIN_HOME_PAGE https://vardolin.github.io/)
 set(VARDOLIN_GENERATED_ROOT ${PROJECT_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${VARDOLIN_GENERATED_ROOT}/vardolin/version.h
                @ONLY)

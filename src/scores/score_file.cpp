@@ -15,11 +15,23 @@
 #include <cstdio>
 #include <map>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "files/input_file.h"
 
 namespace vardolin {
 
 namespace {
+
+// The name of the account the game runs under, for a desktop that sets no login name in the
+// environment: its full name where the account has one, else its login.
+QString AccountName() {
+    const passwd* account = getpwuid(getuid());
+    if (!account) return {};
+    const QString full = CleanName(QString::fromLocal8Bit(account->pw_gecos).section(',', 0, 0));
+    return full.isEmpty() ? CleanName(QString::fromLocal8Bit(account->pw_name)) : full;
+}
 
 constexpr int kFormatVersion = 1;
 constexpr int kNameLength = 24;
@@ -185,7 +197,7 @@ QString ScoreFile::SuggestedName() {
         const QString login = CleanName(qEnvironmentVariable(variable));
         if (!login.isEmpty()) return login;
     }
-    return {};
+    return AccountName();
 }
 
 int ScoreFile::Add(const ScoreEntry& entry) {

@@ -67,7 +67,7 @@ void MainWindow::CreateControls(QWidget* client) {
     const QColor highlightText = palette().color(QPalette::HighlightedText);
     const QColor menuText = palette().color(QPalette::ButtonText);
     const QFont tahoma = PixelFont("Tahoma", 11);
-    const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText, QColor(255, 224, 64));
+    const QString redToggle = ButtonStyle(QColor(192, 0, 0), highlightText, QColor(255, 244, 150));
     check1_ = new QPushButton(QCoreApplication::translate("MainWindow", "Show Next Piece"), client);
     check1_->setObjectName("Check1");
     check1_->setGeometry(ToQRect(kCheck1Box));

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include "vardolin/version.h"
 #include "window/main_window.h"
 #include "window/window_look.h"
 
@@ -109,8 +110,10 @@ void MainWindow::EnableDemo() {
 void MainWindow::AboutCommand() {
     auto* box = new NarrowMessageBox(
         QMessageBox::NoIcon, QCoreApplication::translate("MainWindow", "Vardolin About"),
-        QCoreApplication::translate(
-            "MainWindow", "Vardolin... a falling-block game designed by the Vardolin developers."),
+        QCoreApplication::translate("MainWindow",
+                                    "Vardolin... a falling-block game designed by the Vardolin "
+                                    "developers.\n\nVersion %1, under the MIT licence.\n%2")
+            .arg(QString::fromLatin1(kVersion), QString::fromLatin1(kHomePage)),
         QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The game stands still while the box is open, and so does its clock.

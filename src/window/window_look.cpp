@@ -69,10 +69,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-// A button of one face colour. Down, it is sunk in: a darker face of the same hue, its own text
-// colour, a deep inset border and its text shifted a pixel, as a key that is held.
+// A button of one face colour. Down, it is on: lit brighter than its up face, sunk in, with its
+// own text colour; disabled, its text fades towards the face but stays readable.
 QString ButtonStyle(QColor face, QColor text, QColor downText) {
-    const QColor downFace = face.darker(170);
+    const QColor downFace = face.lighter(125);
     return QString(
                "QPushButton { background: %1; color: %2; border: 2px outset %3; padding: 0; }"
                "QPushButton:checked, QPushButton:pressed { border: 2px inset %4;"

@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "scores/score_file.h"
 #include "support/environment_value.h"
@@ -184,6 +186,16 @@ TEST(ScoreFileOnDisk, TheNameSuggestedIsTheLastGivenElseTheLoginName) {
     {
         EnvironmentValue user("USER", ""), logname("LOGNAME", "lovelace");
         EXPECT_EQ(ScoreFile(path).SuggestedName(), "lovelace");
+    }
+    {
+        // With neither set, the account's own name: its full name, else its login.
+        EnvironmentValue user("USER", ""), logname("LOGNAME", "");
+        const passwd* account = getpwuid(getuid());
+        ASSERT_NE(account, nullptr);
+        const QString full = QString::fromLocal8Bit(account->pw_gecos).section(',', 0, 0);
+        const QString expected = full.isEmpty() ? QString::fromLocal8Bit(account->pw_name) : full;
+        EXPECT_FALSE(ScoreFile(path).SuggestedName().isEmpty());
+        EXPECT_EQ(ScoreFile(path).SuggestedName(), expected.trimmed());
     }
     EnvironmentValue user("USER", "ada");
     ScoreFile(path).Add(Entry("Grace", 50));

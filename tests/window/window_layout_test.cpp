@@ -92,9 +92,11 @@ TEST_F(Window, TogglesReadPlainlyUpDownAndDisabled) {
     const Look up = look(true, false), down = look(true, true);
     const Look upOff = look(false, false), downOff = look(false, true);
     EXPECT_EQ(up.face, QColor(192, 0, 0));  // the face keeps its red
-    // Down is a clearly darker red with text of another colour, sunk in: its bevel reversed.
-    EXPECT_GE(up.face.red() - down.face.red(), 60);
-    EXPECT_EQ(down.face.green(), 0);
+    // Down is on: a clearly brighter red, lit, with text of another colour, sunk in: its bevel
+    // reversed. A toggle that is on must never look like one that is off or disabled.
+    EXPECT_GE(down.face.red() - up.face.red(), 40);
+    EXPECT_GT(down.face.lightness(), up.face.lightness());
+    EXPECT_LE(down.face.green(), 8);
     const auto apart = [](QColor a, QColor b) {
         return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                          std::abs(a.blue() - b.blue())});
@@ -129,8 +131,13 @@ TEST_F(Window, LabelsStandAtTheTopOfTheirBoxes) {
 
 TEST_F(Window, TheAboutBoxStaysInsideTheWindow) {
     window.GameAction("Game_About")->trigger();  // returns at once, the box open
-    QWidget* about = QApplication::activeModalWidget();
+    auto* about = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(about, nullptr);
+    // Who made the game, and its version, licence and home page.
+    EXPECT_TRUE(about->text().contains(QString("Version ") + kVersion))
+        << about->text().toStdString();
+    EXPECT_TRUE(about->text().contains("MIT"));
+    EXPECT_TRUE(about->text().contains(kHomePage));
     const QRect box = about->frameGeometry();
     about->close();
     const QRect frame = window.frameGeometry();
