@@ -117,7 +117,7 @@ Piece FallingPiece(const GameState& g) {
 }
 
 Piece NextPiece(const GameState& g) {
-    return {g.NextShape, double(g.Shapes[g.NextShape].SpawnX), 1.0, g.FallSpeed};
+    return {g.NextShape, double(g.Shapes[g.NextShape].SpawnX), kSpawnY, g.FallSpeed};
 }
 
 // Passes the turns take: a tap each, after a wait while the top of the well keeps the piece from

@@ -22,7 +22,7 @@ using demo::Outcome;
 
 bool AtSpawn(const GameState& g) {
     const PieceShape& s = g.Shapes[g.CurShape];
-    return g.CurShape == s.BaseShape && g.PieceY == 1.0f && g.PieceX == float(s.SpawnX) &&
+    return g.CurShape == s.BaseShape && g.PieceY == kSpawnY && g.PieceX == float(s.SpawnX) &&
            g.SpeedX == 0;
 }
 

@@ -15,11 +15,9 @@ namespace vardolin {
 
 namespace {
 
-constexpr float kStartY = 1.0f;
-
 void NewPieceAtStart(GameState& g) {
     g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
-    g.PieceY = kStartY;
+    g.PieceY = kSpawnY;
     g.SpeedY = g.FallSpeed;
     g.SpeedX = 0;
 }
@@ -51,7 +49,7 @@ void StartGame(GameState& g, GameControls& c, GameView& v) {
     g.Playing = true;
     c.EnableToggles();
     ResetBoard(g);
-    g.PieceY = kStartY;
+    g.PieceY = kSpawnY;
     g.CurShape = g.Shapes[RandomShape(g.Random)].BaseShape;
     g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
     PickNextShape(g);

@@ -26,6 +26,10 @@ constexpr int kLeftWallColumn = 0;
 constexpr int kRightWallColumn = kWellColumns + 1;  // 11
 constexpr int kFloorRow = kWellRows + 1;            // 18
 
+// A new piece comes in with its top edge 1 px below the top of the well, at the x its catalogue
+// record centres it on (SpawnX).
+constexpr float kSpawnY = 1.0f;
+
 // The window: its client area, and where the window opens on the screen.
 constexpr int kClientWidth = 443;
 constexpr int kClientHeight = 481;
