@@ -10,6 +10,7 @@
 
 #include "demo/demo_well.h"
 #include "game/inputs.h"
+#include "game/key_repeat.h"
 #include "rules/fit_test.h"
 
 namespace vardolin {
@@ -85,7 +86,7 @@ void DemoPlayer::Act(const GameState& g, std::vector<DemoKey>& keys) {
         KeepHolding(g, keys);
         return;
     }
-    if (pass_ - lastPress_ < kRepeatPasses) return;
+    if (pass_ - lastPress_ < kRepeatEveryPasses) return;
     if (step_ == Step::Steer) Steer(g, keys);
     if (step_ == Step::Drop && keys.empty()) {
         if (g.BlockedDown) {
@@ -127,7 +128,7 @@ void DemoPlayer::KeepHolding(const GameState& g, std::vector<DemoKey>& keys) {
         Send({false, down_}, keys);
         return;
     }
-    if (down_ == kKeyDown && (pass_ - pressedAt_) % kRepeatPasses == 0)
+    if (down_ == kKeyDown && (pass_ - pressedAt_) % kRepeatEveryPasses == 0)
         Send({true, kKeyDown}, keys);
 }
 

@@ -7,8 +7,6 @@ namespace vardolin {
 
 namespace {
 
-constexpr double kRestSeconds = 0.5;
-
 bool Set(Cell entry) {
     return entry == kMarked;
 }
