@@ -33,7 +33,7 @@ std::optional<QString> AskPlayerName(QWidget* parent, const QString& suggested) 
     dialog.setLabelText(Tr("Your game is one of the ten best. Your name:"));
     dialog.setTextValue(suggested);
     dialog.setMaximumWidth(kDialogMaxWidth);
-    if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(24);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kMaxNameLength);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
