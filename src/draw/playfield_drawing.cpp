@@ -10,7 +10,6 @@ namespace vardolin {
 
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 // The grid's bottom line runs along the foot of the well.
 constexpr int kGridBottom = kWellHeight;
 // The collapse blanks and redraws rows across the playfield's outer width; the surface drops

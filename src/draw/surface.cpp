@@ -12,8 +12,6 @@ namespace vardolin {
 
 namespace {
 
-constexpr QRgb kBackColour = qRgb(0, 0, 0);
-
 // The image is RGB32, whose alpha byte must always read 0xff.
 QRgb Opaque(QRgb colour) {
     return colour | 0xff000000u;
@@ -22,7 +20,7 @@ QRgb Opaque(QRgb colour) {
 QImage BlankImage(int outerWidth, int outerHeight) {
     QImage image(std::max(0, outerWidth - 2 * kSurfaceBorder),
                  std::max(0, outerHeight - 2 * kSurfaceBorder), QImage::Format_RGB32);
-    image.fill(kBackColour);
+    image.fill(kBlack);
     return image;
 }
 
@@ -41,7 +39,7 @@ void Surface::SetOuterSize(int outerWidth, int outerHeight) {
 }
 
 void Surface::Clear() {
-    image_.fill(kBackColour);
+    image_.fill(kBlack);
 }
 
 void Surface::Point(int x, int y, QRgb colour) {

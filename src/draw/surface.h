@@ -11,6 +11,9 @@
 
 namespace vardolin {
 
+// Black: what a new or cleared surface holds, and what the playfield blanks and darkens with.
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+
 // The image is the drawing area only, inside a border of kSurfaceBorder px on each side
 // (Format_RGB32, black when new). Lines and boxes leave out their end point, as the platform's
 // line and rectangle calls always have, and whatever falls outside the drawing area is dropped.

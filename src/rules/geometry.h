@@ -26,6 +26,11 @@ constexpr int kLeftWallColumn = 0;
 constexpr int kRightWallColumn = kWellColumns + 1;  // 11
 constexpr int kFloorRow = kWellRows + 1;            // 18
 
+// The pixel in the middle of well column or row n (from 1), counted from the well's top-left.
+constexpr int CellMiddle(int n) {
+    return kCellSize * (n - 1) + kCellSize / 2;
+}
+
 // A new piece comes in with its top edge 1 px below the top of the well, at the x its catalogue
 // record centres it on (SpawnX).
 constexpr float kSpawnY = 1.0f;
