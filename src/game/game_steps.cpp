@@ -37,14 +37,15 @@ void ShowLevel(const GameState& g, GameControls& c) {
 }
 
 void StartGame(GameState& g, GameControls& c, GameView& v) {
+    const LabelTexts start = StartLabelTexts();
     g.Score = 0;
-    c.SetLevelText("1");
+    c.SetLevelText(start.level);
     v.ClearPlayfield();
     v.DrawGrid();
     v.ClearPreview();
-    c.SetClockText("00:00");
-    c.SetScoreText("0000000");
-    g.Level = 1;
+    c.SetClockText(start.clock);
+    c.SetScoreText(start.score);
+    g.Level = kStartLevel;
     g.FallSpeed = kStartFallSpeed;
     g.Playing = true;
     c.EnableToggles();

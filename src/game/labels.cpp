@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "rules/speed_rules.h"
+
 namespace vardolin {
 
 namespace {
@@ -30,6 +32,10 @@ std::string ScoreText(int score) {
 
 std::string LevelText(int level) {
     return std::to_string(level);
+}
+
+LabelTexts StartLabelTexts() {
+    return {ScoreText(0), LevelText(kStartLevel), "00:00"};
 }
 
 std::string NextClockText(const std::string& clock) {
