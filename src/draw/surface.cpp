@@ -2,8 +2,6 @@
 // The picture surface: drawing straight into the scanlines of its image.
 #include "draw/surface.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -30,13 +28,6 @@ Surface::Surface(int outerWidth, int outerHeight)
     : outerWidth_(outerWidth),
       outerHeight_(outerHeight),
       image_(BlankImage(outerWidth, outerHeight)) {}
-
-void Surface::SetOuterSize(int outerWidth, int outerHeight) {
-    outerWidth_ = outerWidth;
-    outerHeight_ = outerHeight;
-    image_ = BlankImage(outerWidth, outerHeight);
-    if (resize_) resize_();
-}
 
 void Surface::Clear() {
     image_.fill(kBlack);
@@ -109,19 +100,6 @@ void Surface::Box(int x1, int y1, int x2, int y2, QRgb colour) {
     for (int y = top; y < bottom; ++y) {
         HorizontalRun(std::min(x1, x2), std::max(x1, x2), y, colour);
     }
-}
-
-bool Surface::LoadPicture(const QString& path, QString* error) {
-    const auto fail = [error](const QString& reason) {
-        if (error) *error = reason;
-        return false;
-    };
-    if (!QFileInfo(path).isFile()) return fail(path + ": no such file");
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) return fail(path + ": " + reader.errorString());
-    PutPicture(picture);
-    return true;
 }
 
 void Surface::PutPicture(const QImage& picture) {
