@@ -16,7 +16,7 @@ Game::Game(GameState state, GameClock clock, GameHost& host, GameControls& contr
       passRate_(passRate) {}
 
 void Game::Handle(const Input& input) {
-    for (GameObserver* o : observers_) o->InputHandled(input);
+    for (GameObserver* o : observers_) o->InputArriving(input);
     switch (input.kind) {
         case InputKind::Press:
             KeyDown(g_, input.code);

@@ -43,7 +43,7 @@ void HeadlessRun::PumpEvents() {
     }
 }
 
-void HeadlessRun::InputHandled(const Input& input) {
+void HeadlessRun::InputArriving(const Input& input) {
     if (!record_) return;
     const std::string line = ScriptLine(gameOver_ ? pass_ + 1 : pass_, input);
     if (line.empty()) return;

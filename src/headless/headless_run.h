@@ -65,7 +65,7 @@ class HeadlessRun : public GameHost, public GameObserver {
     void WaitForEvent() override;
     bool Closing() const override;
 
-    void InputHandled(const Input& input) override;
+    void InputArriving(const Input& input) override;
     void PassStarting(const GameState& g) override;
     void PassDone(const GameState& g) override;
     void LockDone(const GameState& g) override;

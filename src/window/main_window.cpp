@@ -327,7 +327,7 @@ void MainWindow::PassDone(const GameState&) {
     passJustRun_ = true;
 }
 
-void MainWindow::InputHandled(const Input& input) {
+void MainWindow::InputArriving(const Input& input) {
     if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
 }
 

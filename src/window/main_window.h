@@ -91,7 +91,7 @@ class MainWindow : public QMainWindow,
     // best scores when it was played here at the game's own pace.
     void PassStarting(const GameState&) override;
     void PassDone(const GameState&) override;
-    void InputHandled(const Input& input) override;
+    void InputArriving(const Input& input) override;
     void GameOver(const GameState& g) override;
 
     // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a

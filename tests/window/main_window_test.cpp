@@ -50,7 +50,7 @@ class PassSteps : public GameObserver {
     int Presses() const { return presses_; }
     // The passes (counted so far) at which presses reached the game.
     const std::vector<int>& PressedAt() const { return pressedAt_; }
-    void InputHandled(const Input& input) override {
+    void InputArriving(const Input& input) override {
         if (input.kind != InputKind::Press) return;
         ++presses_;
         pressedAt_.push_back(passes_);
