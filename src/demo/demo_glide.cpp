@@ -51,7 +51,7 @@ void LetGo(Glide& m) {
 }
 
 // The first braking tap comes one repeat interval after the hold's last press.
-int FirstTap(const DemoMove& m) {
+int FirstTap(const Move& m) {
     return kRepeatEveryPasses * ((m.hold - 1) / kRepeatEveryPasses + 1);
 }
 
@@ -82,11 +82,11 @@ int RunOut(Glide& m) {
     return passes;
 }
 
-int LastEvent(const DemoMove& m) {
+int LastEvent(const Move& m) {
     return m.taps == 0 ? m.hold : FirstTap(m) + kRepeatEveryPasses * (m.taps - 1) + 1;
 }
 
-int MoveKeys(const DemoMove& m, int t, std::array<DemoKey, 2>& out) {
+int MoveKeys(const Move& m, int t, std::array<DemoKey, 2>& out) {
     const int key = m.dir < 0 ? kKeyLeft : kKeyRight;
     const int brake = m.dir < 0 ? kKeyRight : kKeyLeft;
     const int tap = t - FirstTap(m);
@@ -105,7 +105,7 @@ float Miss(float x, float lo, float hi) {
     return x >= hi ? x - hi + 1e-3f : 0.0f;
 }
 
-Outcome Foresee(Glide m, const DemoMove& move, int from, float lo, float hi,
+Outcome Foresee(Glide m, const Move& move, int from, float lo, float hi,
                 std::vector<float>* trail) {
     std::array<DemoKey, 2> events;
     const int last = LastEvent(move);
@@ -149,7 +149,7 @@ Outcome BestMove(const Glide& now, float lo, float hi) {
 // What moves from rest come to: how far they carry the piece to the right, and in how many
 // passes it rests again.
 struct Reach {
-    DemoMove move;
+    Move move;
     float distance = 0;
     int passes = 0;
 };

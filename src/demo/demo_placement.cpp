@@ -15,9 +15,7 @@
 #include "game/pass_pacer.h"
 #include "rules/motion.h"
 
-namespace vardolin {
-
-namespace demo {
+namespace vardolin::demo {
 
 namespace {
 
@@ -296,7 +294,9 @@ std::pair<float, float> RestWindow(const GameState& g, int shape, int column) {
     return WindowIn(LookAt(g), shape, column);
 }
 
-}  // namespace demo
+}  // namespace vardolin::demo
+
+namespace vardolin {
 
 std::optional<DemoTarget> ChoosePlacement(const GameState& g) {
     return demo::Choose(g, true);

@@ -13,13 +13,9 @@
 #include "game/key_repeat.h"
 #include "rules/fit_test.h"
 
-namespace vardolin {
+namespace vardolin::demo {
 
 namespace {
-
-using demo::Glide;
-using demo::kMaxTurns;
-using demo::Outcome;
 
 bool AtSpawn(const GameState& g) {
     const PieceShape& s = g.Shapes[g.CurShape];
@@ -61,9 +57,13 @@ std::optional<float> TurnSpot(const GameState& g) {
 
 }  // namespace
 
+}  // namespace vardolin::demo
+
+namespace vardolin {
+
 void DemoPlayer::Act(const GameState& g, std::vector<DemoKey>& keys) {
     ++pass_;
-    const bool atSpawn = g.Playing && AtSpawn(g);
+    const bool atSpawn = g.Playing && demo::AtSpawn(g);
     const bool newPiece = atSpawn && !sawSpawn_;
     sawSpawn_ = atSpawn;
     if (!g.Playing) {
@@ -153,11 +153,11 @@ void DemoPlayer::TurnOrMove(const GameState& g, std::vector<DemoKey>& keys) {
     if (fits && g.SpeedX == 0) {
         expectedStop_.reset();
         pressedAt_ = pass_;
-        releaseAt_ = pass_ + kTapPasses;
+        releaseAt_ = pass_ + demo::kTapPasses;
         Send({true, kKeyUp}, keys);
         return;
     }
-    const auto before = WindowBeforeTurns(g, target_->shape, window_.lo, window_.hi);
+    const auto before = demo::WindowBeforeTurns(g, target_->shape, window_.lo, window_.hi);
     const bool topInTheWay = double(g.PieceY) + g.Shapes[g.CurShape].RotateDY < 0;
     if (fits || topInTheWay) {
         // It turns once it is still, or once it has fallen clear of the top; meanwhile it moves.
@@ -165,7 +165,7 @@ void DemoPlayer::TurnOrMove(const GameState& g, std::vector<DemoKey>& keys) {
         return;
     }
     // A wall or the stack is in the way of the turn: turn somewhere else, or give turning up.
-    if (const auto spot = TurnSpot(g)) {
+    if (const auto spot = demo::TurnSpot(g)) {
         MoveInto(g, {*spot, *spot + 1}, keys);
         return;
     }
@@ -177,24 +177,24 @@ void DemoPlayer::TurnOrMove(const GameState& g, std::vector<DemoKey>& keys) {
 bool DemoPlayer::MoveInto(const GameState& g, Window window, std::vector<DemoKey>& keys) {
     if (expectedStop_ && g.SpeedX != 0) return false;  // the last move is still running out
     if (expectedStop_) {
-        const bool blocked = std::fabs(g.PieceX - *expectedStop_) > kStopTolerance;
+        const bool blocked = std::fabs(g.PieceX - *expectedStop_) > demo::kStopTolerance;
         expectedStop_.reset();
         if (blocked) {
             // The stack stopped the piece on its way: think again from where it is.
-            if (++setbacks_ > kMaxSetbacks)
+            if (++setbacks_ > demo::kMaxSetbacks)
                 step_ = Step::Drop;
             else
                 Rethink(g, true);
             return false;
         }
     }
-    const Glide now = demo::GlideOf(g);
-    Glide rest = now;
+    const demo::Glide now = demo::GlideOf(g);
+    demo::Glide rest = now;
     if (demo::RunOut(rest) >= 0 && demo::Miss(rest.x, window.lo, window.hi) == 0)
         return g.SpeedX == 0;
     // Aim a little inside the window's edges, where there is room for it.
-    const float margin = std::min(kAimMargin, (window.hi - window.lo) / 4);
-    const Outcome plan = demo::KeptPlan(now, window.lo + margin, window.hi - margin);
+    const float margin = std::min(demo::kAimMargin, (window.hi - window.lo) / 4);
+    const demo::Outcome plan = demo::KeptPlan(now, window.lo + margin, window.hi - margin);
     if (plan.move.dir == 0) return false;
     move_ = plan.move;
     moveStart_ = pass_;

@@ -59,7 +59,7 @@ class DemoPlayer {
     int releaseAt_ = 0;
     int lastPress_ = -kRepeatEveryPasses;
     // The sideways move under way, from pass moveStart_ on, and where it should leave the piece.
-    std::optional<DemoMove> move_;
+    std::optional<demo::Move> move_;
     int moveStart_ = 0;
     std::optional<float> expectedStop_;
     bool sawSpawn_ = false;
