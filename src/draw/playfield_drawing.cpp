@@ -4,7 +4,6 @@
 #include "draw/playfield_drawing.h"
 
 #include "draw/bitblt.h"
-#include "files/catalogue_reader.h"
 
 namespace vardolin {
 

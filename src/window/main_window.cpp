@@ -6,13 +6,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDateTime>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -25,7 +21,6 @@
 #include "draw/game_files.h"
 #include "game/labels.h"
 #include "rules/geometry.h"
-#include "scores/score_dialogs.h"
 #include "window/key_codes.h"
 #include "window/window_look.h"
 
