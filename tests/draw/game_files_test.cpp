@@ -40,7 +40,7 @@ TEST_F(LoadPictureFileTest, PutsThePictureAtTheTopLeftOfABlackSurfaceOfTheSameSi
     QString error;
     const std::optional<BmpSize> size = LoadPictureFile(dir_.path(), "banner.bmp", s, &error);
     ASSERT_TRUE(size) << error.toStdString();
-    EXPECT_EQ(size->width, 30);  // the size the file declares, not the part kept
+    EXPECT_EQ(size->width, 30);  // the size the file declares, not what the surface keeps
     EXPECT_EQ(size->height, 6);
     ASSERT_EQ(s.Width(), 16);
     ASSERT_EQ(s.Height(), 10);
