@@ -8,6 +8,7 @@
 #include <map>
 
 #include "game/inputs.h"
+#include "game/key_repeat.h"
 #include "rules/motion.h"
 #include "rules/speed_rules.h"
 
@@ -15,7 +16,7 @@ namespace vardolin::demo {
 
 namespace {
 
-constexpr int kMaxHoldPasses = 22 * kRepeatPasses;
+constexpr int kMaxHoldPasses = 22 * kRepeatEveryPasses;
 constexpr int kMaxGlidePasses = 4000;
 constexpr int kMaxTaps = 8;
 
@@ -50,8 +51,8 @@ void LetGo(Glide& m) {
 }
 
 // The first braking tap comes one repeat interval after the hold's last press.
-int FirstTap(const DemoMove& m) {
-    return kRepeatPasses * ((m.hold - 1) / kRepeatPasses + 1);
+int FirstTap(const Move& m) {
+    return kRepeatEveryPasses * ((m.hold - 1) / kRepeatEveryPasses + 1);
 }
 
 int DirectionOf(int code) {
@@ -81,20 +82,20 @@ int RunOut(Glide& m) {
     return passes;
 }
 
-int LastEvent(const DemoMove& m) {
-    return m.taps == 0 ? m.hold : FirstTap(m) + kRepeatPasses * (m.taps - 1) + 1;
+int LastEvent(const Move& m) {
+    return m.taps == 0 ? m.hold : FirstTap(m) + kRepeatEveryPasses * (m.taps - 1) + 1;
 }
 
-int MoveKeys(const DemoMove& m, int t, std::array<DemoKey, 2>& out) {
+int MoveKeys(const Move& m, int t, std::array<DemoKey, 2>& out) {
     const int key = m.dir < 0 ? kKeyLeft : kKeyRight;
     const int brake = m.dir < 0 ? kKeyRight : kKeyLeft;
     const int tap = t - FirstTap(m);
     int n = 0;
-    if (t < m.hold && t % kRepeatPasses == 0) out[n++] = {true, key};
+    if (t < m.hold && t % kRepeatEveryPasses == 0) out[n++] = {true, key};
     if (t == m.hold) out[n++] = {false, key};
-    if (tap >= 0 && tap / kRepeatPasses < m.taps && tap % kRepeatPasses == 0)
+    if (tap >= 0 && tap / kRepeatEveryPasses < m.taps && tap % kRepeatEveryPasses == 0)
         out[n++] = {true, brake};
-    if (tap >= 0 && tap / kRepeatPasses < m.taps && tap % kRepeatPasses == 1)
+    if (tap >= 0 && tap / kRepeatEveryPasses < m.taps && tap % kRepeatEveryPasses == 1)
         out[n++] = {false, brake};
     return n;
 }
@@ -104,7 +105,7 @@ float Miss(float x, float lo, float hi) {
     return x >= hi ? x - hi + 1e-3f : 0.0f;
 }
 
-Outcome Foresee(Glide m, const DemoMove& move, int from, float lo, float hi,
+Outcome Foresee(Glide m, const Move& move, int from, float lo, float hi,
                 std::vector<float>* trail) {
     std::array<DemoKey, 2> events;
     const int last = LastEvent(move);
@@ -130,7 +131,7 @@ Outcome BestMove(const Glide& now, float lo, float hi) {
         for (int hold = 1; hold <= kMaxHoldPasses; ++hold) {
             // No longer hold can rest sooner than the best move found.
             if (best.miss == 0 && hold >= best.duration) break;
-            if ((hold - 1) % kRepeatPasses == 0) PressArrow(held, dir);
+            if ((hold - 1) % kRepeatEveryPasses == 0) PressArrow(held, dir);
             Pass(held);
             if (held.v == 0) break;  // against a wall
             for (int taps = 0; taps <= kMaxTaps; ++taps) {
@@ -148,7 +149,7 @@ Outcome BestMove(const Glide& now, float lo, float hi) {
 // What moves from rest come to: how far they carry the piece to the right, and in how many
 // passes it rests again.
 struct Reach {
-    DemoMove move;
+    Move move;
     float distance = 0;
     int passes = 0;
 };
@@ -158,7 +159,7 @@ const std::vector<Reach>& Reaches() {
         std::vector<Reach> t;
         Glide held{.x = 0, .v = 0, .keysUp = true, .holdLeft = false, .width = kOpenWidth};
         for (int hold = 1; hold <= kMaxHoldPasses; ++hold) {
-            if ((hold - 1) % kRepeatPasses == 0) PressArrow(held, 1);
+            if ((hold - 1) % kRepeatEveryPasses == 0) PressArrow(held, 1);
             Pass(held);
             for (int taps = 0; taps <= kMaxTaps; ++taps) {
                 const Outcome o = Foresee(held, {1, hold, taps}, hold, 0, 0);
@@ -200,7 +201,7 @@ namespace {
 Outcome TwoMoves(const Glide& now, float lo, float hi) {
     Outcome best;
     for (int dir : {-1, 1}) {
-        for (int hold = 1; hold <= 2 * kRepeatPasses; ++hold) {
+        for (int hold = 1; hold <= 2 * kRepeatEveryPasses; ++hold) {
             const Outcome first = Foresee(now, {dir, hold, 0}, 0, lo, hi);
             for (const Reach& r : Reaches()) {
                 for (int back : {-1, 1}) {

@@ -9,18 +9,16 @@
 #include "demo/demo_keys.h"
 #include "rules/game_state.h"
 
-namespace vardolin {
+namespace vardolin::demo {
 
 // A sideways move as the player makes it: the arrow dir (-1 Left, +1 Right) held for hold passes
 // while the keyboard repeats it, then the other arrow tapped taps times, one tap per repeat
 // interval, to brake.
-struct DemoMove {
+struct Move {
     int dir = 0;
     int hold = 0;
     int taps = 0;
 };
-
-namespace demo {
 
 // The piece's sideways motion as the player follows it in mind. It moves by the game's own rules
 // (speed_rules.h and the motion step's release push), so that it goes where the game takes it.
@@ -45,18 +43,18 @@ Glide GlideOf(const GameState& g);
 int RunOut(Glide& m);
 
 // The pass, counted from the move's first, of the move's last key event.
-int LastEvent(const DemoMove& m);
+int LastEvent(const Move& m);
 
 // The key events of a move at its pass t (at most a release and a press, in that order); returns
 // how many.
-int MoveKeys(const DemoMove& m, int t, std::array<DemoKey, 2>& out);
+int MoveKeys(const Move& m, int t, std::array<DemoKey, 2>& out);
 
 // How far x lies outside [lo, hi).
 float Miss(float x, float lo, float hi);
 
 // Where a move leaves the piece, and when.
 struct Outcome {
-    DemoMove move;
+    Move move;
     float stop = 0;
     int duration = 0;   // passes until the piece rests
     float miss = 1e9f;  // how far from the window it rests, 0 inside
@@ -64,7 +62,7 @@ struct Outcome {
 
 // Runs a move on from its pass `from` (the passes before it already run in m) until the piece
 // rests; trail, when given, receives x after each pass.
-Outcome Foresee(Glide m, const DemoMove& move, int from, float lo, float hi,
+Outcome Foresee(Glide m, const Move& move, int from, float lo, float hi,
                 std::vector<float>* trail = nullptr);
 
 // The move that brings a glide to rest in [lo, hi), or failing that, nearest to it; each plan is
@@ -76,5 +74,4 @@ Outcome KeptPlan(const Glide& now, float lo, float hi);
 using Route = std::vector<float>;
 const std::array<Route, kWellWidth + 1>& Routes();
 
-}  // namespace demo
-}  // namespace vardolin
+}  // namespace vardolin::demo

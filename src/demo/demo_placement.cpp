@@ -11,10 +11,11 @@
 
 #include "demo/demo_glide.h"
 #include "demo/demo_well.h"
+#include "game/key_repeat.h"
+#include "game/pass_pacer.h"
+#include "rules/motion.h"
 
-namespace vardolin {
-
-namespace demo {
+namespace vardolin::demo {
 
 namespace {
 
@@ -117,7 +118,7 @@ Piece FallingPiece(const GameState& g) {
 }
 
 Piece NextPiece(const GameState& g) {
-    return {g.NextShape, double(g.Shapes[g.NextShape].SpawnX), 1.0, g.FallSpeed};
+    return {g.NextShape, double(g.Shapes[g.NextShape].SpawnX), kSpawnY, g.FallSpeed};
 }
 
 // Passes the turns take: a tap each, after a wait while the top of the well keeps the piece from
@@ -126,12 +127,17 @@ int TurnPasses(const ShapeTable& shapes, const Piece& p, const Turn& t) {
     if (t.turns == 0) return 0;
     const double headroom = -(p.y + shapes[p.shape].RotateDY);
     const double wait = headroom > 0 ? headroom / std::max(p.fall, 0.05) : 0;
-    return int(std::ceil(wait)) + t.turns * kRepeatPasses;
+    return int(std::ceil(wait)) + t.turns * kRepeatEveryPasses;
 }
 
+// The passes a piece rests before it settles, at the game's own pace. The player keeps no clock
+// and is told no other pace, so it reckons in these passes whatever the rate.
+constexpr int kRestPassesAtOwnPace = int(kRestSeconds * kDefaultPassRate);  // 120
+
 // A piece that comes down on the stack on its way may slide along it, but no longer than this
-// before it settles where it lies (settling takes 120 passes of rest).
+// before it settles where it lies: a little short of the rest that settles it.
 constexpr int kLongestRide = 100;
+static_assert(kLongestRide < kRestPassesAtOwnPace);
 
 // The piece on its way, as the player follows it in mind.
 struct Ride {
@@ -288,7 +294,9 @@ std::pair<float, float> RestWindow(const GameState& g, int shape, int column) {
     return WindowIn(LookAt(g), shape, column);
 }
 
-}  // namespace demo
+}  // namespace vardolin::demo
+
+namespace vardolin {
 
 std::optional<DemoTarget> ChoosePlacement(const GameState& g) {
     return demo::Choose(g, true);

@@ -23,7 +23,9 @@ struct DemoTarget {
 // when the piece fits nowhere.
 std::optional<DemoTarget> ChoosePlacement(const GameState& g);
 
-namespace demo {
+}  // namespace vardolin
+
+namespace vardolin::demo {
 
 // The same choice, without the other orientations when allowTurns is false. Places the piece can
 // reach in time come first; failing those, any place whose way across is free.
@@ -33,5 +35,4 @@ std::optional<DemoTarget> Choose(const GameState& g, bool allowTurns);
 // the given column of the well as it is now.
 std::pair<float, float> RestWindow(const GameState& g, int shape, int column);
 
-}  // namespace demo
-}  // namespace vardolin
+}  // namespace vardolin::demo

@@ -10,19 +10,16 @@
 
 #include "demo/demo_well.h"
 #include "game/inputs.h"
+#include "game/key_repeat.h"
 #include "rules/fit_test.h"
 
-namespace vardolin {
+namespace vardolin::demo {
 
 namespace {
 
-using demo::Glide;
-using demo::kMaxTurns;
-using demo::Outcome;
-
 bool AtSpawn(const GameState& g) {
     const PieceShape& s = g.Shapes[g.CurShape];
-    return g.CurShape == s.BaseShape && g.PieceY == 1.0f && g.PieceX == float(s.SpawnX) &&
+    return g.CurShape == s.BaseShape && g.PieceY == kSpawnY && g.PieceX == float(s.SpawnX) &&
            g.SpeedX == 0;
 }
 
@@ -60,9 +57,13 @@ std::optional<float> TurnSpot(const GameState& g) {
 
 }  // namespace
 
+}  // namespace vardolin::demo
+
+namespace vardolin {
+
 void DemoPlayer::Act(const GameState& g, std::vector<DemoKey>& keys) {
     ++pass_;
-    const bool atSpawn = g.Playing && AtSpawn(g);
+    const bool atSpawn = g.Playing && demo::AtSpawn(g);
     const bool newPiece = atSpawn && !sawSpawn_;
     sawSpawn_ = atSpawn;
     if (!g.Playing) {
@@ -85,7 +86,7 @@ void DemoPlayer::Act(const GameState& g, std::vector<DemoKey>& keys) {
         KeepHolding(g, keys);
         return;
     }
-    if (pass_ - lastPress_ < kRepeatPasses) return;
+    if (pass_ - lastPress_ < kRepeatEveryPasses) return;
     if (step_ == Step::Steer) Steer(g, keys);
     if (step_ == Step::Drop && keys.empty()) {
         if (g.BlockedDown) {
@@ -127,7 +128,7 @@ void DemoPlayer::KeepHolding(const GameState& g, std::vector<DemoKey>& keys) {
         Send({false, down_}, keys);
         return;
     }
-    if (down_ == kKeyDown && (pass_ - pressedAt_) % kRepeatPasses == 0)
+    if (down_ == kKeyDown && (pass_ - pressedAt_) % kRepeatEveryPasses == 0)
         Send({true, kKeyDown}, keys);
 }
 
@@ -152,11 +153,11 @@ void DemoPlayer::TurnOrMove(const GameState& g, std::vector<DemoKey>& keys) {
     if (fits && g.SpeedX == 0) {
         expectedStop_.reset();
         pressedAt_ = pass_;
-        releaseAt_ = pass_ + kTapPasses;
+        releaseAt_ = pass_ + demo::kTapPasses;
         Send({true, kKeyUp}, keys);
         return;
     }
-    const auto before = WindowBeforeTurns(g, target_->shape, window_.lo, window_.hi);
+    const auto before = demo::WindowBeforeTurns(g, target_->shape, window_.lo, window_.hi);
     const bool topInTheWay = double(g.PieceY) + g.Shapes[g.CurShape].RotateDY < 0;
     if (fits || topInTheWay) {
         // It turns once it is still, or once it has fallen clear of the top; meanwhile it moves.
@@ -164,7 +165,7 @@ void DemoPlayer::TurnOrMove(const GameState& g, std::vector<DemoKey>& keys) {
         return;
     }
     // A wall or the stack is in the way of the turn: turn somewhere else, or give turning up.
-    if (const auto spot = TurnSpot(g)) {
+    if (const auto spot = demo::TurnSpot(g)) {
         MoveInto(g, {*spot, *spot + 1}, keys);
         return;
     }
@@ -176,24 +177,24 @@ void DemoPlayer::TurnOrMove(const GameState& g, std::vector<DemoKey>& keys) {
 bool DemoPlayer::MoveInto(const GameState& g, Window window, std::vector<DemoKey>& keys) {
     if (expectedStop_ && g.SpeedX != 0) return false;  // the last move is still running out
     if (expectedStop_) {
-        const bool blocked = std::fabs(g.PieceX - *expectedStop_) > kStopTolerance;
+        const bool blocked = std::fabs(g.PieceX - *expectedStop_) > demo::kStopTolerance;
         expectedStop_.reset();
         if (blocked) {
             // The stack stopped the piece on its way: think again from where it is.
-            if (++setbacks_ > kMaxSetbacks)
+            if (++setbacks_ > demo::kMaxSetbacks)
                 step_ = Step::Drop;
             else
                 Rethink(g, true);
             return false;
         }
     }
-    const Glide now = demo::GlideOf(g);
-    Glide rest = now;
+    const demo::Glide now = demo::GlideOf(g);
+    demo::Glide rest = now;
     if (demo::RunOut(rest) >= 0 && demo::Miss(rest.x, window.lo, window.hi) == 0)
         return g.SpeedX == 0;
     // Aim a little inside the window's edges, where there is room for it.
-    const float margin = std::min(kAimMargin, (window.hi - window.lo) / 4);
-    const Outcome plan = demo::KeptPlan(now, window.lo + margin, window.hi - margin);
+    const float margin = std::min(demo::kAimMargin, (window.hi - window.lo) / 4);
+    const demo::Outcome plan = demo::KeptPlan(now, window.lo + margin, window.hi - margin);
     if (plan.move.dir == 0) return false;
     move_ = plan.move;
     moveStart_ = pass_;

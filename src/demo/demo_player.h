@@ -9,6 +9,7 @@
 #include "demo/demo_glide.h"
 #include "demo/demo_keys.h"
 #include "demo/demo_placement.h"
+#include "game/key_repeat.h"
 #include "rules/game_state.h"
 
 namespace vardolin {
@@ -56,9 +57,9 @@ class DemoPlayer {
     int down_ = 0;
     int pressedAt_ = 0;
     int releaseAt_ = 0;
-    int lastPress_ = -kRepeatPasses;
+    int lastPress_ = -kRepeatEveryPasses;
     // The sideways move under way, from pass moveStart_ on, and where it should leave the piece.
-    std::optional<DemoMove> move_;
+    std::optional<demo::Move> move_;
     int moveStart_ = 0;
     std::optional<float> expectedStop_;
     bool sawSpawn_ = false;

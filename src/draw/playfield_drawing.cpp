@@ -4,13 +4,11 @@
 #include "draw/playfield_drawing.h"
 
 #include "draw/bitblt.h"
-#include "files/catalogue_reader.h"
 
 namespace vardolin {
 
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
 // The grid's bottom line runs along the foot of the well.
 constexpr int kGridBottom = kWellHeight;
 // The collapse blanks and redraws rows across the playfield's outer width; the surface drops

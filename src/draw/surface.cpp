@@ -2,8 +2,6 @@
 // The picture surface: drawing straight into the scanlines of its image.
 #include "draw/surface.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +9,6 @@
 namespace vardolin {
 
 namespace {
-
-constexpr QRgb kBackColour = qRgb(0, 0, 0);
 
 // The image is RGB32, whose alpha byte must always read 0xff.
 QRgb Opaque(QRgb colour) {
@@ -22,7 +18,7 @@ QRgb Opaque(QRgb colour) {
 QImage BlankImage(int outerWidth, int outerHeight) {
     QImage image(std::max(0, outerWidth - 2 * kSurfaceBorder),
                  std::max(0, outerHeight - 2 * kSurfaceBorder), QImage::Format_RGB32);
-    image.fill(kBackColour);
+    image.fill(kBlack);
     return image;
 }
 
@@ -33,15 +29,8 @@ Surface::Surface(int outerWidth, int outerHeight)
       outerHeight_(outerHeight),
       image_(BlankImage(outerWidth, outerHeight)) {}
 
-void Surface::SetOuterSize(int outerWidth, int outerHeight) {
-    outerWidth_ = outerWidth;
-    outerHeight_ = outerHeight;
-    image_ = BlankImage(outerWidth, outerHeight);
-    if (resize_) resize_();
-}
-
 void Surface::Clear() {
-    image_.fill(kBackColour);
+    image_.fill(kBlack);
 }
 
 void Surface::Point(int x, int y, QRgb colour) {
@@ -111,19 +100,6 @@ void Surface::Box(int x1, int y1, int x2, int y2, QRgb colour) {
     for (int y = top; y < bottom; ++y) {
         HorizontalRun(std::min(x1, x2), std::max(x1, x2), y, colour);
     }
-}
-
-bool Surface::LoadPicture(const QString& path, QString* error) {
-    const auto fail = [error](const QString& reason) {
-        if (error) *error = reason;
-        return false;
-    };
-    if (!QFileInfo(path).isFile()) return fail(path + ": no such file");
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull()) return fail(path + ": " + reader.errorString());
-    PutPicture(picture);
-    return true;
 }
 
 void Surface::PutPicture(const QImage& picture) {

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // A picture surface of the window: a persistent image behind a 2-px sunken border, with the
-// lines, boxes, points and picture loading that the playfield drawing uses.
+// lines, boxes, points and pictures that the playfield drawing uses.
 #pragma once
 
 #include <QImage>
-#include <QString>
 #include <functional>
+#include <utility>
 
 #include "rules/geometry.h"
 
 namespace vardolin {
+
+// Black: what a new or cleared surface holds, and what the playfield blanks and darkens with.
+constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 // The image is the drawing area only, inside a border of kSurfaceBorder px on each side
 // (Format_RGB32, black when new). Lines and boxes leave out their end point, as the platform's
@@ -18,8 +21,6 @@ class Surface {
   public:
     Surface(int outerWidth, int outerHeight);
 
-    // Takes a new outer size: the image is made anew, black, and the resize listener runs.
-    void SetOuterSize(int outerWidth, int outerHeight);
     int OuterWidth() const { return outerWidth_; }
     int OuterHeight() const { return outerHeight_; }
     // The drawing area, outer size less the border on both sides.
@@ -35,17 +36,14 @@ class Surface {
     void Box(int x1, int y1, int x2, int y2, QRgb colour);
     void Point(int x, int y, QRgb colour);
 
-    // Puts the picture of a BMP file at the top-left corner of a black drawing area; the
-    // surface keeps its size and the picture's overhang is dropped. On failure the surface is
-    // unchanged and *error (when given) says why.
-    bool LoadPicture(const QString& path, QString* error);
-    // The same with a picture already decoded.
+    // Puts a picture at the top-left corner of a black drawing area; the surface keeps its size
+    // and the picture's overhang is dropped. The game's files come here through LoadPictureFile
+    // (game_files.h), which reads and checks them first.
     void PutPicture(const QImage& picture);
 
     // Asks whoever shows the surface to show its image now.
     void Refresh();
     void SetRefreshListener(std::function<void()> listener) { refresh_ = std::move(listener); }
-    void SetResizeListener(std::function<void()> listener) { resize_ = std::move(listener); }
 
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
@@ -62,7 +60,6 @@ class Surface {
     int outerHeight_ = 0;
     QImage image_;
     std::function<void()> refresh_;
-    std::function<void()> resize_;
 };
 
 }  // namespace vardolin

@@ -13,7 +13,6 @@ class SurfaceView : public GameView {
   public:
     Surfaces& Pictures() { return pictures_; }
     const Surfaces& Pictures() const { return pictures_; }
-    const DrawnPiece& Drawn() const { return drawn_; }
 
     void ClearPlayfield() override;
     void DrawGrid() override;

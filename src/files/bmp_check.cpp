@@ -58,46 +58,57 @@ std::variant<Header, std::string> ReadHeader(std::string_view b) {
     return h;
 }
 
-// Walks a run-length stream without drawing it: it must end with its end-of-picture mark inside
-// the file, and never reach past the picture's last row.
-std::string CheckRunLengths(std::string_view b, const Header& h) {
+// One pixel of a run-length stream: a whole byte in 8 bits; in 4 bits the high half of the byte
+// for even pixels and the low half for odd ones.
+uint8_t PixelOf(uint8_t byte, int i, bool rle4) {
+    return rle4 ? uint8_t(i % 2 ? byte & 0x0f : byte >> 4) : byte;
+}
+
+// The one walk of a run-length stream, for the check and the decoder alike. It hands each pixel
+// to put(x, row, index), rows counted from the first the file holds, and returns the fault that
+// stops it: the stream must end with its end-of-picture mark inside the file, and never reach
+// past the picture's last row. The check passes a put that draws nothing.
+template <typename Put>
+std::string WalkRunLengths(std::string_view b, const Header& h, Put&& put) {
     const bool rle4 = h.compression == kRle4;
+    int64_t x = 0;
     int64_t row = 0;
     for (uint64_t at = h.offset;;) {
         if (at + 2 > b.size()) return kCutOff;
         const uint8_t count = uint8_t(b[at]), value = uint8_t(b[at + 1]);
         at += 2;
-        if (count > 0) continue;    // a run of one value
-        if (value == 1) return "";  // the end of the picture
-        if (value == 0) {
+        if (count > 0) {  // a run of one value
+            for (int i = 0; i < count; ++i) put(x++, row, PixelOf(value, i, rle4));
+        } else if (value == 1) {  // the end of the picture
+            return "";
+        } else if (value == 0) {  // the end of a row
+            x = 0;
             if (++row > std::abs(h.height)) return kDamagedHeader;
-        } else if (value == 2) {
+        } else if (value == 2) {  // a jump to the right and up
             if (at + 2 > b.size()) return kCutOff;
+            x += uint8_t(b[at]);
             row += uint8_t(b[at + 1]);
             at += 2;
             if (row > std::abs(h.height)) return kDamagedHeader;
-        } else {
+        } else {  // literal pixels, padded to a whole word
+            for (int i = 0; i < value && at + uint64_t(rle4 ? i / 2 : i) < b.size(); ++i)
+                put(x++, row, PixelOf(uint8_t(b[at + uint64_t(rle4 ? i / 2 : i)]), i, rle4));
             const uint64_t bytes = rle4 ? (value + 1) / 2 : value;
-            at += (bytes + 1) / 2 * 2;  // literal pixels, padded to a whole word
+            at += (bytes + 1) / 2 * 2;
         }
     }
 }
 
-// Puts pixels into a decoded picture, the rows counted from the bottom as the file has them;
-// what falls outside the picture is dropped.
-struct Canvas {
-    IndexedPicture& picture;
-    bool topDown;
-    int64_t x = 0;
-    int64_t row = 0;
-    void Put(uint8_t index) {
-        if (x < picture.width && row < picture.height) {
-            const int64_t y = topDown ? row : picture.height - 1 - row;
-            picture.pixels[size_t(y * picture.width + x)] = index;
-        }
-        ++x;
-    }
-};
+// The palette between the info header and the pixels, at most 256 entries, as 0xffRRGGBB.
+std::vector<uint32_t> PaletteOf(std::string_view b, const Header& h) {
+    std::vector<uint32_t> palette;
+    const uint64_t paletteAt = 14 + uint64_t(Le32(b, 14));
+    for (uint64_t at = paletteAt; at + 4 <= h.offset && palette.size() < 256; at += 4)
+        palette.push_back(0xff000000u | uint32_t(uint8_t(b[at + 2])) << 16 |
+                          uint32_t(uint8_t(b[at + 1])) << 8 | uint8_t(b[at]));
+    if (palette.empty()) palette.push_back(0xff000000u);
+    return palette;
+}
 
 }  // namespace
 
@@ -109,38 +120,16 @@ std::optional<IndexedPicture> DecodeRunLengths(std::string_view b) {
     picture.width = int(h->width);
     picture.height = int(std::abs(h->height));
     picture.pixels.assign(size_t(picture.width) * size_t(picture.height), 0);
-    const uint64_t paletteAt = 14 + uint64_t(Le32(b, 14));
-    for (uint64_t at = paletteAt; at + 4 <= h->offset && picture.palette.size() < 256; at += 4)
-        picture.palette.push_back(0xff000000u | uint32_t(uint8_t(b[at + 2])) << 16 |
-                                  uint32_t(uint8_t(b[at + 1])) << 8 | uint8_t(b[at]));
-    const bool rle4 = h->compression == kRle4;
-    Canvas canvas{picture, h->height < 0};
-    for (uint64_t at = h->offset; at + 2 <= b.size();) {
-        const uint8_t count = uint8_t(b[at]), value = uint8_t(b[at + 1]);
-        at += 2;
-        if (count > 0) {
-            for (int i = 0; i < count; ++i)
-                canvas.Put(rle4 ? uint8_t(i % 2 ? value & 0x0f : value >> 4) : value);
-        } else if (value == 0) {
-            canvas.x = 0;
-            ++canvas.row;
-        } else if (value == 1) {
-            break;
-        } else if (value == 2) {
-            if (at + 2 > b.size()) break;
-            canvas.x += uint8_t(b[at]);
-            canvas.row += uint8_t(b[at + 1]);
-            at += 2;
-        } else {
-            for (int i = 0; i < value && at + uint64_t(rle4 ? i / 2 : i) < b.size(); ++i) {
-                const uint8_t byte = uint8_t(b[at + uint64_t(rle4 ? i / 2 : i)]);
-                canvas.Put(rle4 ? uint8_t(i % 2 ? byte & 0x0f : byte >> 4) : byte);
-            }
-            const uint64_t bytes = rle4 ? (value + 1) / 2 : value;
-            at += (bytes + 1) / 2 * 2;
-        }
-    }
-    if (picture.palette.empty()) picture.palette.push_back(0xff000000u);
+    // The file counts its rows from the bottom unless its height is negative; what falls outside
+    // the picture is dropped.
+    const bool topDown = h->height < 0;
+    const auto put = [&picture, topDown](int64_t x, int64_t row, uint8_t index) {
+        if (x >= picture.width || row >= picture.height) return;
+        const int64_t y = topDown ? row : picture.height - 1 - row;
+        picture.pixels[size_t(y * picture.width + x)] = index;
+    };
+    if (!WalkRunLengths(b, *h, put).empty()) return std::nullopt;
+    picture.palette = PaletteOf(b, *h);
     // An index past the palette shows as its first colour rather than as nothing.
     for (uint8_t& index : picture.pixels)
         if (index >= picture.palette.size()) index = 0;
@@ -162,7 +151,7 @@ std::variant<BmpSize, std::string> CheckBmpBytes(std::string_view b) {
     if (h.bits <= 8 && h.paletteEnd > h.offset) return "has no palette for its colours";
     if (h.offset >= b.size()) return kCutOff;
     if (h.compression == kRle8 || h.compression == kRle4) {
-        const std::string fault = CheckRunLengths(b, h);
+        const std::string fault = WalkRunLengths(b, h, [](int64_t, int64_t, uint8_t) {});
         if (!fault.empty()) return fault;
     } else {
         const uint64_t rowBytes = (uint64_t(h.width) * uint64_t(h.bits) + 31) / 32 * 4;

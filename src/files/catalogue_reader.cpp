@@ -3,12 +3,10 @@
 #include "files/catalogue_reader.h"
 #include "files/input_file.h"
 #include "files/safe_text.h"
+#include "rules/geometry.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -130,7 +128,7 @@ int32_t HalfOf(double difference) {
     return RoundEven(std::clamp(difference / 2.0, kLow, kHigh));
 }
 
-void ReadRecord(ItemReader& items, ShapeTable& shapes, int i, SurfaceSizes sizes) {
+void ReadRecord(ItemReader& items, ShapeTable& shapes, int i) {
     PieceShape& s = shapes[i];
     s.ImageX = items.Next();
     s.ImageY = items.Next();
@@ -150,9 +148,11 @@ void ReadRecord(ItemReader& items, ShapeTable& shapes, int i, SurfaceSizes sizes
     // Worked out right after the record, so a base record later in the file still reads width 0.
     s.RotateDX = HalfOf(double(int64_t(s.Width) - s.Height));
     s.RotateDY = HalfOf(double(int64_t(s.Height) - s.Width));
-    s.SpawnX = HalfOf(double(sizes.playfieldWidth) - shapes[s.BaseShape].Width);
-    s.PreviewX = HalfOf(double(sizes.previewWidth) - s.Width);
-    s.PreviewY = HalfOf(double(sizes.previewHeight) - s.Height);
+    // Pieces are centred on the outer sizes of the playfield and the preview, border included, as
+    // the game has always centred them.
+    s.SpawnX = HalfOf(double(kPicture1Box.width) - shapes[s.BaseShape].Width);
+    s.PreviewX = HalfOf(double(kPicture2Box.width) - s.Width);
+    s.PreviewY = HalfOf(double(kPicture2Box.height) - s.Height);
 }
 
 using CellSet = std::set<std::pair<int, int>>;
@@ -268,12 +268,11 @@ std::string Corner(int32_t x, int32_t y) {
 
 }  // namespace
 
-void ReadShapes(std::istream& in, ShapeTable& shapes, const std::string& fileName,
-                SurfaceSizes sizes) {
+void ReadShapes(std::istream& in, ShapeTable& shapes, const std::string& fileName) {
     ItemReader items(in, fileName);
     for (int i = 1; i <= kShapeCount; ++i) {
         items.StartRecord(i);
-        ReadRecord(items, shapes, i, sizes);
+        ReadRecord(items, shapes, i);
     }
 }
 
@@ -299,7 +298,7 @@ void CheckShapes(const ShapeTable& shapes, const std::string& fileName) {
     }
 }
 
-void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory, SurfaceSizes sizes) {
+void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory) {
     const std::filesystem::path path = directory / "Pieces.dat";
     const std::string name = path.string();
     std::string fault;
@@ -307,7 +306,7 @@ void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory, Surf
     if (!text) throw CatalogueError(SafeText(name, name.size()) + ": " + fault);
     std::istringstream in(*text);
     ShapeTable loaded{};
-    ReadShapes(in, loaded, name, sizes);
+    ReadShapes(in, loaded, name);
     CheckShapes(loaded, name);
     shapes = loaded;
 }

@@ -18,19 +18,10 @@ class CatalogueError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Sizes of the surfaces that the derived fields are worked out from: the outer sizes of the
-// playfield and the preview, border included, as the game has always centred its pieces.
-struct SurfaceSizes {
-    int playfieldWidth = kPicture1Box.width;
-    int previewWidth = kPicture2Box.width;
-    int previewHeight = kPicture2Box.height;
-};
-
 // Reads 19 records into shapes[1..19] and works out each record's derived fields right after
 // its last item. Stops with CatalogueError on a file that ends early, an item that is not an
 // integer, or a list too long for its record. fileName only labels the messages.
-void ReadShapes(std::istream& in, ShapeTable& shapes, const std::string& fileName,
-                SurfaceSizes sizes = {});
+void ReadShapes(std::istream& in, ShapeTable& shapes, const std::string& fileName);
 
 // Refuses a catalogue whose records would take the game outside its tables or its sprite sheet.
 void CheckShapes(const ShapeTable& shapes, const std::string& fileName);
@@ -40,7 +31,6 @@ constexpr std::size_t kMaxCatalogueBytes = 1024 * 1024;
 
 // Reads and checks "Pieces.dat" from the given directory (the program's own): a plain file of
 // at most kMaxCatalogueBytes, opened without blocking.
-void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory,
-                SurfaceSizes sizes = {});
+void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory);
 
 }  // namespace vardolin

@@ -12,7 +12,7 @@ class GameObserver {
   public:
     virtual ~GameObserver() = default;
 
-    // Every input, as it enters the game.
+    // Every input, as it enters the game: before the game acts on it.
     virtual void InputArriving(const Input&) {}
     // Around the motion of a pass: before it, and after the piece is drawn (before the lock
     // sequence of a piece that has settled).

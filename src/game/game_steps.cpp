@@ -15,11 +15,9 @@ namespace vardolin {
 
 namespace {
 
-constexpr float kStartY = 1.0f;
-
 void NewPieceAtStart(GameState& g) {
     g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
-    g.PieceY = kStartY;
+    g.PieceY = kSpawnY;
     g.SpeedY = g.FallSpeed;
     g.SpeedX = 0;
 }
@@ -39,19 +37,20 @@ void ShowLevel(const GameState& g, GameControls& c) {
 }
 
 void StartGame(GameState& g, GameControls& c, GameView& v) {
+    const LabelTexts start = StartLabelTexts();
     g.Score = 0;
-    c.SetLevelText("1");
+    c.SetLevelText(start.level);
     v.ClearPlayfield();
     v.DrawGrid();
     v.ClearPreview();
-    c.SetClockText("00:00");
-    c.SetScoreText("0000000");
-    g.Level = 1;
+    c.SetClockText(start.clock);
+    c.SetScoreText(start.score);
+    g.Level = kStartLevel;
     g.FallSpeed = kStartFallSpeed;
     g.Playing = true;
     c.EnableToggles();
     ResetBoard(g);
-    g.PieceY = kStartY;
+    g.PieceY = kSpawnY;
     g.CurShape = g.Shapes[RandomShape(g.Random)].BaseShape;
     g.PieceX = float(g.Shapes[g.CurShape].SpawnX);
     PickNextShape(g);

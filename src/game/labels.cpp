@@ -2,6 +2,8 @@
 // The texts of the score, level and clock labels.
 #include "game/labels.h"
 
+#include "rules/speed_rules.h"
+
 namespace vardolin {
 
 namespace {
@@ -20,6 +22,10 @@ std::string ScoreText(int score) {
 
 std::string LevelText(int level) {
     return std::to_string(level);
+}
+
+LabelTexts StartLabelTexts() {
+    return {ScoreText(0), LevelText(kStartLevel), ClockText(0)};
 }
 
 std::string ClockText(long long seconds) {

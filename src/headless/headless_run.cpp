@@ -3,7 +3,9 @@
 // checks of the game's rules.
 #include "headless/headless_run.h"
 
+#include "draw/surface.h"
 #include "files/trace.h"
+#include "rules/geometry.h"
 #include "rules/invariants.h"
 
 namespace vardolin {
@@ -93,7 +95,7 @@ std::string HeadlessRun::PictureDisagrees(const GameState& g) const {
     const QImage& field = pictures_->Picture1.Image();
     for (int r = 1; r <= kWellRows; ++r)
         for (int c = 1; c <= kWellColumns; ++c) {
-            const bool black = (field.pixel(24 * c - 12, 24 * r - 12) & 0xffffff) == 0;
+            const bool black = field.pixel(CellMiddle(c), CellMiddle(r)) == kBlack;
             if (black != (g.Board(c, r) == kFree))
                 return "the picture of cell (" + std::to_string(c) + ", " + std::to_string(r) +
                        ") disagrees with the well";

@@ -5,21 +5,21 @@
 namespace vardolin {
 
 void ResetBoard(GameState& g) {
-    for (int r = 1; r <= 18; ++r) g.Board(0, r) = kSolid;
-    for (int r = 1; r <= 18; ++r) g.Board(11, r) = kSolid;
-    for (int c = 0; c <= 11; ++c) g.Board(c, 18) = kSolid;
-    for (int r = 1; r <= 17; ++r)
-        for (int c = 1; c <= 10; ++c) g.Board(c, r) = kFree;
+    for (int r = 1; r <= kFloorRow; ++r) g.Board(kLeftWallColumn, r) = kSolid;
+    for (int r = 1; r <= kFloorRow; ++r) g.Board(kRightWallColumn, r) = kSolid;
+    for (int c = kLeftWallColumn; c <= kRightWallColumn; ++c) g.Board(c, kFloorRow) = kSolid;
+    for (int r = 1; r <= kWellRows; ++r)
+        for (int c = 1; c <= kWellColumns; ++c) g.Board(c, r) = kFree;
 }
 
 namespace {
 
 bool InColumns(int b) {
-    return b > 0 && b < 11;
+    return b > kLeftWallColumn && b < kRightWallColumn;
 }
 
 void MarkFromBottomContacts(GameState& g, const PieceShape& s, int j, int i) {
-    if (j == 0 || j == 11) return;  // the walls never hold a piece up
+    if (j == kLeftWallColumn || j == kRightWallColumn) return;  // the walls never hold a piece up
     for (int k = 1; k <= s.DownCount; ++k) {
         const int a = i - s.DownRow[k];
         const int b = j - s.DownCol[k];
@@ -29,7 +29,7 @@ void MarkFromBottomContacts(GameState& g, const PieceShape& s, int j, int i) {
 }
 
 void MarkFromLeftContacts(GameState& g, const PieceShape& s, int j, int i) {
-    if (i == 18) return;  // the floor never blocks sideways
+    if (i == kFloorRow) return;  // the floor never blocks sideways
     for (int k = 1; k <= s.LeftCount; ++k) {
         const int a = i - s.LeftRow[k];
         const int b = j - s.LeftCol[k];
@@ -39,7 +39,7 @@ void MarkFromLeftContacts(GameState& g, const PieceShape& s, int j, int i) {
 }
 
 void MarkFromRightContacts(GameState& g, const PieceShape& s, int j, int i) {
-    if (i == 18) return;
+    if (i == kFloorRow) return;
     for (int k = 1; k <= s.RightCount; ++k) {
         const int a = i - s.RightRow[k];
         const int b = j - s.RightCol[k];
@@ -54,8 +54,8 @@ void MarkFromRightContacts(GameState& g, const PieceShape& s, int j, int i) {
 // the scan has already cleared, so the result equals "clear all, then mark".
 void BuildContactMaps(GameState& g, int32_t s) {
     const PieceShape& shape = g.Shapes[s];
-    for (int i = 1; i <= 18; ++i) {
-        for (int j = 0; j <= 11; ++j) {
+    for (int i = 1; i <= kFloorRow; ++i) {
+        for (int j = kLeftWallColumn; j <= kRightWallColumn; ++j) {
             for (ContactMap* map : {&g.BlockDown, &g.BlockDownStraddle, &g.BlockLeft,
                                     &g.BlockLeftStraddle, &g.BlockRight, &g.BlockRightStraddle})
                 (*map)(i, j) = kUnmarked;

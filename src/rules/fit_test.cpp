@@ -8,7 +8,7 @@ bool ShapeFits(const GameState& g, int32_t s, float x, float y, FitTest test) {
     const PieceShape& from = g.Shapes[s];
     int32_t t = s;
     float cx = float(from.SpawnX);
-    float cy = 1.0f;
+    float cy = kSpawnY;
     if (test == FitTest::Rotation) {
         t = from.RotateTo;
         cx = Store(double(x) + from.RotateDX);

@@ -8,7 +8,7 @@ namespace vardolin {
 
 enum class FitTest { Spawn, Rotation };
 
-// Spawn: shape s at its start corner (SpawnX, 1); x and y play no part.
+// Spawn: shape s at its start corner (SpawnX, kSpawnY); x and y are not looked at.
 // Rotation: the shape s turns into, at (x + RotateDX, y + RotateDY) of s.
 bool ShapeFits(const GameState& g, int32_t s, float x, float y, FitTest test);
 

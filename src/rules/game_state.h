@@ -63,7 +63,7 @@ constexpr Cell kUnmarked = 0;
 // The well, written Board(column, row): columns 0..11 (0 and 11 are the walls), rows 1..18
 // (18 is the floor). Row 0 exists only as storage and is never used.
 struct BoardGrid {
-    std::array<std::array<Cell, 19>, 12> cells{};
+    std::array<std::array<Cell, kFloorRow + 1>, kRightWallColumn + 1> cells{};
     Cell& operator()(int column, int row) { return cells[column][row]; }
     Cell operator()(int column, int row) const { return cells[column][row]; }
     bool operator==(const BoardGrid&) const = default;
@@ -71,7 +71,7 @@ struct BoardGrid {
 
 // A contact map, written map(row, column): rows 1..18, columns 0..11.
 struct ContactMap {
-    std::array<std::array<Cell, 12>, 19> cells{};
+    std::array<std::array<Cell, kRightWallColumn + 1>, kFloorRow + 1> cells{};
     Cell& operator()(int row, int column) { return cells[row][column]; }
     Cell operator()(int row, int column) const { return cells[row][column]; }
     bool operator==(const ContactMap&) const = default;

@@ -20,6 +20,21 @@ constexpr int kWellRows = 17;
 constexpr int kWellWidth = kWellColumns * kCellSize;  // 240
 constexpr int kWellHeight = kWellRows * kCellSize;    // 408
 
+// The rules keep the well inside a solid frame: a wall column on each side and a floor row below,
+// so that a piece's way out of the playing area is always blocked.
+constexpr int kLeftWallColumn = 0;
+constexpr int kRightWallColumn = kWellColumns + 1;  // 11
+constexpr int kFloorRow = kWellRows + 1;            // 18
+
+// The pixel in the middle of well column or row n (from 1), counted from the well's top-left.
+constexpr int CellMiddle(int n) {
+    return kCellSize * (n - 1) + kCellSize / 2;
+}
+
+// A new piece comes in with its top edge 1 px below the top of the well, at the x its catalogue
+// record centres it on (SpawnX).
+constexpr float kSpawnY = 1.0f;
+
 // The window: its client area, and where the window opens on the screen.
 constexpr int kClientWidth = 443;
 constexpr int kClientHeight = 481;

@@ -13,12 +13,12 @@ std::string CellName(int c, int r) {
 }
 
 std::string BrokenWell(const GameState& g) {
-    for (int c = 0; c <= 11; ++c)
-        for (int r = 1; r <= 18; ++r) {
+    for (int c = kLeftWallColumn; c <= kRightWallColumn; ++c)
+        for (int r = 1; r <= kFloorRow; ++r) {
             const Cell v = g.Board(c, r);
             if (v != kFree && v != kSolid)
                 return "cell " + CellName(c, r) + " holds " + std::to_string(v);
-            const bool wall = c == 0 || c == 11 || r == 18;
+            const bool wall = c == kLeftWallColumn || c == kRightWallColumn || r == kFloorRow;
             if (wall && v != kSolid) return "wall or floor cell " + CellName(c, r) + " is free";
         }
     return "";

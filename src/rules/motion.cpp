@@ -7,8 +7,6 @@ namespace vardolin {
 
 namespace {
 
-constexpr double kRestSeconds = 0.5;
-
 bool Set(Cell entry) {
     return entry == kMarked;
 }
@@ -128,7 +126,8 @@ bool OverlapsSolid(const GameState& g, const PieceShape& s, int column, int row)
     for (int i = 1; i <= s.CellCount; ++i) {
         const int col = column + s.CellCol[i];
         const int r = row + s.CellRow[i];
-        if (col < 0 || col > 11 || r < 1 || r > 18 || g.Board(col, r) == kSolid) return true;
+        if (col < kLeftWallColumn || col > kRightWallColumn || r < 1 || r > kFloorRow) return true;
+        if (g.Board(col, r) == kSolid) return true;
     }
     return false;
 }

@@ -10,6 +10,9 @@ namespace vardolin {
 // the rest timer, so a piece is never written into the well twice.
 enum class StepKind { Pass, Trial };
 
+// A piece that has rested on something for more than this many seconds settles.
+constexpr double kRestSeconds = 0.5;
+
 // x, y, vx and vy are read through the references at each use, and the results are written to
 // the state's PieceX, PieceY, SpeedX and SpeedY; the game loop passes those very variables.
 // The clock is read for the rest timer only.

@@ -10,15 +10,15 @@ namespace vardolin {
 namespace {
 
 bool RowFull(const GameState& g, int n) {
-    for (int c = 1; c <= 10; ++c)
+    for (int c = 1; c <= kWellColumns; ++c)
         if (g.Board(c, n) == kFree) return false;
     return true;
 }
 
 void RemoveRow(GameState& g, int row) {
     for (int r = row; r >= 2; --r)
-        for (int c = 1; c <= 10; ++c) g.Board(c, r) = g.Board(c, r - 1);
-    for (int c = 1; c <= 10; ++c) g.Board(c, 1) = kFree;
+        for (int c = 1; c <= kWellColumns; ++c) g.Board(c, r) = g.Board(c, r - 1);
+    for (int c = 1; c <= kWellColumns; ++c) g.Board(c, 1) = kFree;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void RemoveRow(GameState& g, int row) {
 int ClearFullRows(GameState& g, const CollapseRowFn& collapseRowImage) {
     std::array<int, 5> rows{};
     int k = 0;
-    for (int n = 17; n >= 1 && k < 4; --n)
+    for (int n = kWellRows; n >= 1 && k < 4; --n)
         if (RowFull(g, n)) rows[++k] = n;
     // Each removal brings the rows above down by one, so a later row found has moved by the
     // number of rows removed before it.

@@ -10,7 +10,8 @@
 
 namespace vardolin {
 
-// The fall's own pace at the start of a game, and what each level adds to it.
+// A game starts at level 1; the fall's own pace at the start, and what each level adds to it.
+constexpr int kStartLevel = 1;
 inline const float kStartFallSpeed = Store(0.2);
 constexpr double kLevelFallStep = 0.1;
 // From rest or along the motion an arrow adds a small step; against it a larger one, so that a

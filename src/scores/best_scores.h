@@ -11,7 +11,7 @@ namespace vardolin {
 
 // One finished game as the table keeps it.
 struct ScoreEntry {
-    std::string name;
+    std::string name;  // at most kMaxNameLength characters
     int64_t score = 0;
     int level = 1;
     std::string time;  // the clock label at game over, "mm:ss"
@@ -25,6 +25,9 @@ struct ScoreEntry {
 using ScoreTable = std::vector<ScoreEntry>;
 
 constexpr std::size_t kBestScoreRows = 10;
+
+// The longest name a player may give: what the name prompt takes and what the file keeps.
+constexpr int kMaxNameLength = 24;
 
 // True when a game of this score would find a place in the table.
 bool EntersTable(const ScoreTable& table, int64_t score);

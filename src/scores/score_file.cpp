@@ -34,7 +34,6 @@ QString AccountName() {
 }
 
 constexpr int kFormatVersion = 1;
-constexpr int kNameLength = 24;
 // Another game holds the lock only while it writes a few hundred bytes.
 constexpr int kLockWaitMs = 5000;
 // Ten rows take well under a kilobyte; anything far larger is not a table of best scores.
@@ -129,7 +128,7 @@ QString CleanName(const QString& name) {
     QString clean;
     for (const QChar c : name)
         if (!c.isNonCharacter() && c.category() != QChar::Other_Control) clean += c;
-    return clean.trimmed().left(kNameLength).trimmed();
+    return clean.trimmed().left(kMaxNameLength).trimmed();
 }
 
 ScoreFile::ScoreFile(QString path, Report report)

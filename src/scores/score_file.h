@@ -25,7 +25,8 @@ std::optional<ScoreData> ParseScores(const QByteArray& text);
 // "vardolin/scores.ini" in the user's data directory ($XDG_DATA_HOME, else ~/.local/share).
 QString DefaultScorePath();
 
-// A name as the table keeps it: no control characters, no spaces around it, at most 24 letters.
+// A name as the table keeps it: no control characters, no spaces around it, at most kMaxNameLength
+// letters.
 QString CleanName(const QString& name);
 
 class ScoreFile {

@@ -21,7 +21,6 @@ class FrameLog {
     FrameLog() = default;
     explicit FrameLog(const char* path);
 
-    bool On() const { return file_ != nullptr; }
     void Frame(long long pass) { Line("frame", pass); }
     void Key(long long passes) { Line("key", passes); }
 

@@ -92,12 +92,13 @@ void MainWindow::CreateControls(QWidget* client) {
     command1_->setStyleSheet(ButtonStyle(QColor(255, 255, 0), menuText, menuText));
     connect(command1_, &QPushButton::clicked, this, [this] { close(); });
 
-    label1_ = MakeLabel(client, "Label1", "0000000", ToQRect(kLabel1Box),
+    const LabelTexts start = StartLabelTexts();
+    label1_ = MakeLabel(client, "Label1", QString::fromStdString(start.score), ToQRect(kLabel1Box),
                         PixelFont("Courier New", 13), menuText, Qt::AlignLeft);
-    label2_ = MakeLabel(client, "Label2", "00:00", ToQRect(kLabel2Box),
+    label2_ = MakeLabel(client, "Label2", QString::fromStdString(start.clock), ToQRect(kLabel2Box),
                         PixelFont("Courier New", 12), highlightText, Qt::AlignLeft);
-    label3_ = MakeLabel(client, "Label3", "1", ToQRect(kLabel3Box), PixelFont("Tahoma", 13, true),
-                        highlightText, Qt::AlignHCenter);
+    label3_ = MakeLabel(client, "Label3", QString::fromStdString(start.level), ToQRect(kLabel3Box),
+                        PixelFont("Tahoma", 13, true), highlightText, Qt::AlignHCenter);
     // The stand-in for Tahoma runs a pixel wider than the 25 px box over "Level"; a quarter
     // pixel less between letters keeps the word whole.
     QFont levelWord = tahoma;

@@ -68,7 +68,6 @@ bool PictureBox::ShowFrame() {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    ++repaints_;
     QPainter p(this);
     SunkenBorder(p, *this);
     // Whole pixels only: on a scaled screen the picture grows without being smoothed.

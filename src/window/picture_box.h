@@ -26,8 +26,6 @@ class PictureBox : public QWidget {
     // The next refresh of the surface changed only this rectangle; without this hint a refresh
     // repaints the whole picture.
     void NextRefreshCovers(const QRect& dirty) { hint_ = dirty; }
-    // Repaints so far, for tests of the frame pace.
-    int Repaints() const { return repaints_; }
 
     // Key presses and releases, the system's auto-repeat left out: the window repeats held keys
     // itself. And the keyboard going to another control or window.
@@ -47,7 +45,6 @@ class PictureBox : public QWidget {
     bool held_ = false;
     QRect dirty_;
     QRect hint_;
-    int repaints_ = 0;
 };
 
 }  // namespace vardolin

@@ -34,14 +34,14 @@ class GlideForesight : public ::testing::Test {
 
     // What the planner foresees for the move from the piece's present state: x after each pass
     // until the piece rests.
-    std::vector<float> ForeseenTrail(const DemoMove& move) const {
+    std::vector<float> ForeseenTrail(const demo::Move& move) const {
         std::vector<float> trail;
         demo::Foresee(demo::GlideOf(g), move, 0, 0, 0, &trail);
         return trail;
     }
 
     // Plays the move's key events into the game and runs its passes: x after each pass.
-    std::vector<float> PlayedTrail(const DemoMove& move, size_t passes) {
+    std::vector<float> PlayedTrail(const demo::Move& move, size_t passes) {
         Game game(
             g, [] { return 1.0; }, w, w);
         std::vector<float> trail;
@@ -64,7 +64,7 @@ class GlideForesight : public ::testing::Test {
 struct GlideCase {
     int shape;
     float x;
-    DemoMove move;
+    demo::Move move;
 };
 
 // Held moves of different lengths in both directions, with and without braking taps, some taps

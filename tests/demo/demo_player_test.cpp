@@ -11,6 +11,7 @@
 #include "demo/demo_player.h"
 #include "files/catalogue_reader.h"
 #include "game/game.h"
+#include "game/key_repeat.h"
 #include "game/player_input.h"
 #include "rules/contact_maps.h"
 #include "support/fake_window.h"
@@ -187,13 +188,13 @@ TEST_F(DemoPlayerTest, UsesOnlyTheArrowsAtTheKeyboardsPace) {
 
     std::map<int, int> presses;
     int down = 0;  // the key held down now
-    int lastPress = -kRepeatPasses;
+    int lastPress = -kRepeatEveryPasses;
     for (const auto& [at, key] : log) {
         ASSERT_TRUE(key.code >= kKeyLeft && key.code <= kKeyDown) << "key " << key.code;
         if (key.press) {
             // A press comes at least one repeat interval after the last, and either repeats the
             // key held down or comes with no key down.
-            EXPECT_GE(at - lastPress, kRepeatPasses) << "pass " << at;
+            EXPECT_GE(at - lastPress, kRepeatEveryPasses) << "pass " << at;
             EXPECT_TRUE(down == 0 || down == key.code) << "pass " << at;
             lastPress = at;
             down = key.code;

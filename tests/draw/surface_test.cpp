@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Checks the picture surface: its drawing area, lines and boxes without their end point,
-// clipping, picture loading and the refresh and resize listeners.
+// clipping, pictures put on it and the refresh listener.
 #include "draw/surface.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <utility>
 #include <vector>
 
@@ -42,19 +40,6 @@ TEST(SurfaceTest, DrawingAreaIsTheOuterSizeLessTheBorder) {
             EXPECT_EQ(s.Image(), Expected(s, {}, 0));
         }
     }
-}
-
-TEST(SurfaceTest, SetOuterSizeMakesANewBlackImageAndTellsTheListener) {
-    Surface s(20, 20);
-    s.Box(0, 0, 16, 16, kRed);
-    int resizes = 0;
-    s.SetResizeListener([&] { ++resizes; });
-    s.SetOuterSize(30, 12);
-    EXPECT_EQ(resizes, 1);
-    EXPECT_EQ(s.OuterWidth(), 30);
-    EXPECT_EQ(s.Width(), 26);
-    EXPECT_EQ(s.Height(), 8);
-    EXPECT_EQ(s.Image(), Expected(s, {}, 0));
 }
 
 TEST(SurfaceTest, LinesLeaveOutTheirEndPointAndDropWhatIsOutside) {
@@ -146,54 +131,30 @@ TEST(SurfaceTest, RefreshTellsTheListener) {
     EXPECT_EQ(refreshes, 2);
 }
 
-class LoadPictureTest : public ::testing::Test {
-  protected:
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
-    // A picture wider than the surface and lower than it, with a different value in every pixel.
-    QString WritePicture() const {
-        QImage picture(30, 6, QImage::Format_RGB32);
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, 99));
-        }
-        const QString path = Path("banner.bmp");
-        EXPECT_TRUE(picture.save(path, "BMP"));
-        return path;
+// A picture of the given format, wider than a 16 x 10 drawing area and lower than it, with a
+// different colour in every pixel.
+QImage Picture(QImage::Format format) {
+    QImage picture(30, 6, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, 99));
     }
-
-    QTemporaryDir dir_;
-};
-
-TEST_F(LoadPictureTest, PutsThePictureAtTheTopLeftOfABlackSurfaceOfTheSameSize) {
-    Surface s(20, 14);
-    s.Box(0, 0, 16, 10, kRed);
-    QString error;
-    ASSERT_TRUE(s.LoadPicture(WritePicture(), &error)) << error.toStdString();
-    ASSERT_EQ(s.Width(), 16);
-    ASSERT_EQ(s.Height(), 10);
-    EXPECT_EQ(s.Image().format(), QImage::Format_RGB32);
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            EXPECT_EQ(s.Image().pixel(x, y), y < 6 ? qRgb(x, y, 99) : kBlackPixel) << x << "," << y;
-        }
-    }
+    return picture.convertToFormat(format);
 }
 
-TEST_F(LoadPictureTest, RefusesAMissingFileOrOneThatIsNoPicture) {
-    QFile text(Path("notes.bmp"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("this is not a picture\n");
-    text.close();
-
-    for (const QString& path : {Path("missing.bmp"), Path("notes.bmp"), dir_.path()}) {
+TEST(SurfaceTest, PutPictureDrawsItAtTheTopLeftOfABlackSurfaceOfTheSameSize) {
+    // The game's run-length pictures come decoded as palette indices, the others in colour.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_Indexed8}) {
         Surface s(20, 14);
-        s.Box(0, 0, 3, 3, kRed);
-        const QImage before = s.Image();
-        QString error;
-        EXPECT_FALSE(s.LoadPicture(path, &error)) << path.toStdString();
-        EXPECT_FALSE(error.isEmpty()) << path.toStdString();
-        EXPECT_EQ(s.Image(), before) << path.toStdString();
-        EXPECT_FALSE(s.LoadPicture(path, nullptr));
+        s.Box(0, 0, 16, 10, kRed);
+        s.PutPicture(Picture(format));
+        ASSERT_EQ(s.Width(), 16);
+        ASSERT_EQ(s.Height(), 10);
+        EXPECT_EQ(s.Image().format(), QImage::Format_RGB32);
+        QImage expected = Expected(s, {}, 0);
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 16; ++x) expected.setPixel(x, y, qRgb(x, y, 99));
+        }
+        EXPECT_EQ(s.Image(), expected) << format;
     }
 }
 

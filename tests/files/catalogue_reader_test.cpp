@@ -21,7 +21,7 @@ using testing::ShippedShapes;
 ShapeTable Read(const std::string& text) {
     std::istringstream in(text);
     ShapeTable shapes{};
-    ReadShapes(in, shapes, "Pieces.dat", {});
+    ReadShapes(in, shapes, "Pieces.dat");
     return shapes;
 }
 

@@ -75,9 +75,11 @@ TEST(CorpusReplay, ScriptsAreReadOrRefusedAndAcceptedOnesComeInPassOrder) {
 
 TEST(CorpusReplay, PicturesAreCheckedAndAcceptedOnesHaveASizeTheGameAffords) {
     Outcomes outcomes;
+    int decoded = 0;
     for (const fs::path& file : CorpusFiles("picture")) {
         SCOPED_TRACE(file.filename().string());
-        const auto checked = CheckBmpBytes(Bytes(file));
+        const std::string bytes = Bytes(file);
+        const auto checked = CheckBmpBytes(bytes);
         const auto* size = std::get_if<BmpSize>(&checked);
         if (!size) {
             ++outcomes.refused;
@@ -88,7 +90,15 @@ TEST(CorpusReplay, PicturesAreCheckedAndAcceptedOnesHaveASizeTheGameAffords) {
         EXPECT_GT(size->height, 0);
         EXPECT_LE(size->width, kMaxPictureSide);
         EXPECT_LE(size->height, kMaxPictureSide);
+        // The decoder walks a run-length stream as the check did: an accepted one decodes whole.
+        if (const auto runs = DecodeRunLengths(bytes)) {
+            ++decoded;
+            EXPECT_EQ(runs->width, size->width);
+            EXPECT_EQ(runs->height, size->height);
+            EXPECT_EQ(runs->pixels.size(), size_t(size->width) * size_t(size->height));
+        }
     }
+    EXPECT_GT(decoded, 0) << "no run-length picture in the corpus is accepted";
     EXPECT_GT(outcomes.accepted, 0) << "no picture in the corpus is accepted";
     EXPECT_GT(outcomes.refused, 0) << "no picture in the corpus is refused";
 }
