@@ -6,7 +6,8 @@
 # desktop and man look for it under the prefix.
 
 install(TARGETS vardolin vardolin-headless RUNTIME DESTINATION ${VARDOLIN_INSTALL_GAMESDIR})
-install(FILES data/Pieces.dat data/pieces.bmp data/GameOver.bmp data/form.bmp data/vardolin.png
+install(FILES data/Pieces.dat data/pieces.bmp data/GameOver.bmp data/Paused.bmp data/form.bmp
+              data/vardolin.png
               data/vardolin-16.png
         DESTINATION ${VARDOLIN_INSTALL_GAMEDATADIR})
 

@@ -152,6 +152,22 @@ bool LoadCatalogue(const QString& directory, ShapeTable& shapes, QString* error)
     }
 }
 
+bool LoadPausedPicture(const QString& directory, QImage& picture, QString* error) {
+    const QString path = FileIn(directory, "Paused.bmp");
+    const QSize playfield(kPlayfieldWidth, kPlayfieldHeight);
+    std::optional<BmpPicture> read = ReadBmpFile(path, playfield, error);
+    if (!read) return false;
+    if (read->image.size() != playfield)
+        return Fail(error, path,
+                    QString("is %1 x %2 px, smaller than the %3 x %4 px playfield")
+                        .arg(read->size.width)
+                        .arg(read->size.height)
+                        .arg(kPlayfieldWidth)
+                        .arg(kPlayfieldHeight));
+    picture = read->image.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
 bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictures,
                    QImage& background, QString* error) {
     const std::optional<BmpPicture> form =

@@ -49,6 +49,10 @@ bool LoadCatalogue(const QString& directory, ShapeTable& shapes, QString* error)
 bool LoadGameFiles(const QString& directory, ShapeTable& shapes, Surfaces& pictures,
                    QImage& background, QString* error);
 
+// Reads "Paused.bmp", what the window's playfield shows while a game is paused: at least the
+// playfield's size, of which that much is kept.
+bool LoadPausedPicture(const QString& directory, QImage& picture, QString* error);
+
 // The path of a file in the given directory.
 QString FileIn(const QString& directory, const char* name);
 

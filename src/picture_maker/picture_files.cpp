@@ -6,6 +6,7 @@
 #include <string>
 
 #include "picture_maker/game_over_banner.h"
+#include "picture_maker/paused_picture.h"
 #include "picture_maker/sprite_sheet.h"
 #include "picture_maker/window_background.h"
 #include "picture_maker/window_icon.h"
@@ -19,10 +20,11 @@ constexpr int kDotsPerMeter = 3780;
 
 }  // namespace
 
-const std::array<PictureFile, 9>& PictureFiles() {
-    static const std::array<PictureFile, 9> kFiles{{
+const std::array<PictureFile, 10>& PictureFiles() {
+    static const std::array<PictureFile, 10> kFiles{{
         {"pieces.bmp", DrawSpriteSheet},
         {"GameOver.bmp", [](const ShapeTable&) { return DrawGameOverBanner(); }},
+        {"Paused.bmp", [](const ShapeTable&) { return DrawPausedPicture(); }},
         {"form.bmp", [](const ShapeTable&) { return DrawWindowBackground(); }},
         {"vardolin.png", [](const ShapeTable&) { return DrawWindowIcon(32); }},
         {"vardolin-16.png", [](const ShapeTable&) { return DrawWindowIcon(16); }},

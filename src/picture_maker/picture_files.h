@@ -20,7 +20,7 @@ struct PictureFile {
 
 // Every picture the game ships, by its path under data/: the ones the game reads at start-up
 // under the names it looks for, then the larger icons the desktop shows, in icons/.
-const std::array<PictureFile, 9>& PictureFiles();
+const std::array<PictureFile, 10>& PictureFiles();
 
 // Draws every picture from the catalogue and saves it into directory (making icons/ there): the
 // sheet, the banner and the background as 24-bit BMP files, the icons as PNG. Throws

@@ -130,7 +130,9 @@ QAction* MainWindow::GameAction(const QString& name) const {
 
 bool MainWindow::StartUp(const QString& directory, QString* error) {
     GameState start;
-    if (!LoadGameFiles(directory, start.Shapes, pictures_, background_, error)) return false;
+    if (!LoadGameFiles(directory, start.Shapes, pictures_, background_, error) ||
+        !LoadPausedPicture(directory, pausedPicture_, error))
+        return false;
     nextSeed_ = options_.seed ? *options_.seed : SeedFromClock();
     seeds_.seed(nextSeed_);
     start.Random.seed(nextSeed_);
@@ -174,6 +176,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowPaused(bool paused) {
     check2_->setChecked(paused);
+    // A paused well shows no pieces: a pause is no time to plan the next move.
+    picture1_->ShowInstead(paused ? &pausedPicture_ : nullptr);
 }
 
 bool MainWindow::ShowNextDown() const {

@@ -45,6 +45,8 @@ struct WindowOptions {
     int repeatEvery = kRepeatEveryPasses;
     // --record: each game is written there as a script when it ends or the window closes.
     std::optional<QString> record;
+    // The game pauses when the window loses the keyboard to another window or is minimised.
+    bool autoPause = true;
 };
 
 // The window drives the game: it holds its controls, shows its pictures and runs its passes.
@@ -82,6 +84,10 @@ class MainWindow : public QMainWindow,
     long long Passes() const { return driver_ ? driver_->Passes() : 0; }
     bool Closing() const { return closing_; }
     bool PauseDown() const { return game_ && game_->Paused(); }
+    // Whether the game pauses when nobody is at its keys, as the settings say.
+    void SetAutoPause(bool on) { options_.autoPause = on; }
+    // What the playfield shows while the game is paused.
+    const QImage& PausedPicture() const { return pausedPicture_; }
 
     // The game's controls and view.
     void ShowPaused(bool paused) override;
@@ -127,6 +133,7 @@ class MainWindow : public QMainWindow,
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls(QWidget* client);
@@ -140,6 +147,8 @@ class MainWindow : public QMainWindow,
     void SetHeld(bool& reason, bool held);
     void UpdateTimeline();
     void WriteRecord();
+    void PauseForThePlayer();
+    bool OursActive() const;
     bool ScoresKept() const;
     void EnterBestScores(const GameState& g);
     void ShowScores(int marked);
@@ -150,6 +159,7 @@ class MainWindow : public QMainWindow,
     WindowOptions options_;
     std::unique_ptr<Game> game_;
     QImage background_;
+    QImage pausedPicture_;
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;
     QPushButton* check1_ = nullptr;

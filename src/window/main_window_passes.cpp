@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's side of the passes: what holds the game, the moments of a game it follows
 // (frames, the keys' repeat, the recording, the end of a game), and the frames it shows.
+#include <QApplication>
 #include <QSaveFile>
 #include <QScreen>
 #include <QWindow>
@@ -21,6 +22,27 @@ constexpr double kDemoGameOverSeconds = 3.0;
 void MainWindow::SetHeld(bool& reason, bool held) {
     reason = held;
     UpdateTimeline();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    const bool minimised = event->type() == QEvent::WindowStateChange && isMinimized();
+    const bool keysGone = event->type() == QEvent::ActivationChange && !OursActive();
+    if (minimised || keysGone) PauseForThePlayer();
+}
+
+bool MainWindow::OursActive() const {
+    // The window's own dialogs take the keys too, and hold the game themselves.
+    for (const QWidget* w = QApplication::activeWindow(); w; w = w->parentWidget())
+        if (w == this) return true;
+    return false;
+}
+
+void MainWindow::PauseForThePlayer() {
+    // Nobody is at the keys: a game in play stands still until the player goes on, with P, the
+    // button or the menu. The computer's own games play on.
+    if (!options_.autoPause || demo_ || !game_ || !State().Playing || game_->Paused()) return;
+    Send(Input::Of(InputKind::Pause));
 }
 
 void MainWindow::UpdateTimeline() {

@@ -67,12 +67,17 @@ bool PictureBox::ShowFrame() {
     return true;
 }
 
+void PictureBox::ShowInstead(const QImage* picture) {
+    instead_ = picture;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     SunkenBorder(p, *this);
     // Whole pixels only: on a scaled screen the picture grows without being smoothed.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage& image = surface_.Image();
+    const QImage& image = instead_ ? *instead_ : surface_.Image();
     p.drawImage(QRect(kSurfaceBorder, kSurfaceBorder, image.width(), image.height()), image);
 }
 

@@ -27,6 +27,10 @@ class PictureBox : public QWidget {
     // repaints the whole picture.
     void NextRefreshCovers(const QRect& dirty) { hint_ = dirty; }
 
+    // Shows this picture in the surface's place until called again with nothing, whatever the
+    // surface holds meanwhile: the paused playfield hides its pieces.
+    void ShowInstead(const QImage* picture);
+
     // Key presses and releases, the system's auto-repeat left out: the window repeats held keys
     // itself. And the keyboard going to another control or window.
     std::function<void(int qtKey)> onKeyPress;
@@ -41,6 +45,7 @@ class PictureBox : public QWidget {
 
   private:
     Surface& surface_;
+    const QImage* instead_ = nullptr;
 
     bool held_ = false;
     QRect dirty_;

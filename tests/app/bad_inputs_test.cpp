@@ -28,7 +28,8 @@ namespace vardolin {
 namespace {
 
 const QString kDataDir = VARDOLIN_DATA_DIR;
-const char* const kGameFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp", "Pieces.dat"};
+const char* const kGameFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp", "Paused.bmp",
+                                  "Pieces.dat"};
 const char* const kPictureFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp"};
 constexpr int kTimeoutMs = 10000;
 

@@ -44,7 +44,8 @@
 namespace vardolin::window_testing {
 
 const QString kDataDir = VARDOLIN_DATA_DIR;
-const char* const kGameFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp", "Pieces.dat"};
+const char* const kGameFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp", "Paused.bmp",
+                                  "Pieces.dat"};
 
 // Counts the passes of the window's game and runs each step of a test in the event pump after
 // its pass, as a player's action would come in.
@@ -129,6 +130,13 @@ inline bool Drive(MainWindow& window, TestClock& clock, const std::function<bool
         }
     }
     return false;
+}
+
+// True when a picture box shows the given picture inside its border.
+inline bool Shows(QWidget* box, const QImage& picture) {
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage inner = shown.copy(2, 2, picture.width(), picture.height());
+    return inner == picture.convertToFormat(QImage::Format_RGB32);
 }
 
 // Leaves the falling piece no room to come in: it rests at once on a row across the top, and the

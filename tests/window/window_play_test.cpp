@@ -64,6 +64,7 @@ TEST_F(Window, RepaintsOncePerScreenRefreshOnThePassesTimeline) {
 }
 
 TEST_F(Window, NothingIsPaintedWhileTheWindowIsMinimisedOrHidden) {
+    window.SetAutoPause(false);  // the game plays on unseen
     PaintWatch paints(window.Picture1(), steps);
     size_t paintedMinimised = 99, paintedHidden = 99;
     PlayGame({{20,
@@ -91,7 +92,7 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
     int passesPaused = 0, passesLater = 0;
     size_t paintedPaused = 99;
     QString clockPaused, clockLater;
-    bool focusAfterResume = false;
+    bool focusAfterResume = false, showsPaused = false, showsWell = false;
     PlayGame({{50, [&] {
                    window.GameAction("Game_Pause")->trigger();
                    paints.Clear();
@@ -102,10 +103,12 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
                        yLater = g().PieceY;
                        passesLater = steps.Passes();
                        paintedPaused = paints.AfterPasses().size();
+                       showsPaused = Shows(window.Picture1(), window.PausedPicture());
                        clockLater = window.Label2()->text();
                        QTest::mouseClick(window.Check2(), Qt::LeftButton);  // the button resumes
                        focusAfterResume = window.Picture1()->hasFocus();
                        steps.Add(steps.Passes() + 30, [&] {
+                           showsWell = Shows(window.Picture1(), window.Pictures().Picture1.Image());
                            yResumed = g().PieceY;
                            window.ExitCommand();
                        });
@@ -113,12 +116,44 @@ TEST_F(Window, PauseStopsThePieceAndTheClock) {
                }}});
     EXPECT_EQ(passesLater, passesPaused);
     EXPECT_EQ(yLater, yPaused);
-    EXPECT_EQ(paintedPaused, 0u);  // no pass, so no frame
+    EXPECT_LE(paintedPaused, 1u);  // no pass, so no frame: only the paused picture
     EXPECT_EQ(clockPaused, "00:00");
     EXPECT_EQ(clockLater, clockPaused);
     EXPECT_GT(yResumed, yLater);
     EXPECT_TRUE(focusAfterResume);
+    EXPECT_TRUE(showsPaused);  // the pieces hidden while paused
+    EXPECT_TRUE(showsWell);    // and back as they were when play goes on
     EXPECT_FALSE(g().Playing);
+}
+
+// Nobody at the keys: the game pauses when the window is minimised or another window takes the
+// keyboard, and only the player goes on; the window's own dialogs do not pause it.
+TEST_F(Window, TheGamePausesWhenThePlayerLooksAway) {
+    QWidget elsewhere;
+    bool pausedMinimised = false, pausedElsewhere = false, stillPaused = false;
+    bool pausedByDialog = true;
+    PlayGame({{20, [&] {
+                   window.setWindowState(Qt::WindowMinimized);
+                   pausedMinimised = window.PauseDown();
+                   window.setWindowState(Qt::WindowNoState);
+                   window.activateWindow();
+                   QTest::keyClick(window.Picture1(), Qt::Key_P);
+                   window.GameAction("Game_About")->trigger();
+                   pausedByDialog = window.PauseDown();
+                   QApplication::activeModalWidget()->close();
+                   elsewhere.show();
+                   elsewhere.activateWindow();
+                   QCoreApplication::processEvents();
+                   pausedElsewhere = window.PauseDown();
+                   window.activateWindow();
+                   QCoreApplication::processEvents();
+                   stillPaused = window.PauseDown();  // the focus back is no go
+                   window.close();
+               }}});
+    EXPECT_TRUE(pausedMinimised);
+    EXPECT_FALSE(pausedByDialog);
+    EXPECT_TRUE(pausedElsewhere);
+    EXPECT_TRUE(stillPaused);
 }
 
 TEST_F(Window, SkipLevelAndTheClockDuringAGame) {
