@@ -57,6 +57,14 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // The zoom the player chose scales the whole window; the toolkit takes it only as it starts.
+    // A scale the desktop or the player set in the environment stays as it is.
+    vardolin::WindowOptions options = line.window;
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        options.zoomInEffect = vardolin::StoredZoom(options.settingsPath);
+        if (options.zoomInEffect != 100)
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoomInEffect / 100.0));
+    }
     // The game's pictures are drawn pixel for pixel; on a scaled screen they grow by whole steps.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -66,7 +74,7 @@ int main(int argc, char* argv[]) {
     // The desktop entry this window belongs to, for the icon and grouping in task bars.
     QGuiApplication::setDesktopFileName("io.github.vardolin.Vardolin");
 
-    vardolin::MainWindow window(line.window);
+    vardolin::MainWindow window(options);
     QString error;
     const std::optional<QString> directory = vardolin::FindGameFiles(line.data, &error);
     if (!directory || !window.StartUp(*directory, &error)) {

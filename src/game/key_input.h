@@ -30,6 +30,8 @@ class KeyInput {
     // A release of a game key, at a time of the real clock; it reaches the game at the next pass,
     // unless its press comes back first.
     void Released(int code, double now);
+    // The repeat's pace, in passes: the first repeat, then each next.
+    void SetRepeat(int delay, int every) { repeat_.SetPace(delay, every); }
     // The keyboard went elsewhere: a held key's repeat stops.
     void FocusLost() { repeat_.Stop(); }
     // At the start of a pass: a release held back long enough goes to the game, then the repeat

@@ -15,6 +15,11 @@ class KeyRepeat {
     KeyRepeat(int delay = kRepeatDelayPasses, int every = kRepeatEveryPasses)
         : delay_(delay), every_(every) {}
 
+    // The pace changes from the next press on.
+    void SetPace(int delay, int every) {
+        delay_ = delay;
+        every_ = every;
+    }
     // A real press of a key: an arrow starts repeating, any other key stops the repeat.
     void Pressed(int keyCode);
     // A release of any key, or the playfield losing the keyboard: the repeat stops.

@@ -20,11 +20,6 @@ namespace vardolin {
 
 namespace {
 
-// Keys the window keeps for itself: they never reach the game's key handler.
-bool PauseKey(int qtKey) {
-    return qtKey == Qt::Key_P || qtKey == Qt::Key_Pause;
-}
-
 uint32_t SeedFromClock() {
     return uint32_t(QDateTime::currentMSecsSinceEpoch());
 }
@@ -33,7 +28,8 @@ uint32_t SeedFromClock() {
 
 MainWindow::MainWindow(WindowOptions options)
     : options_(options),
-      keys_(options.repeatDelay, options.repeatEvery, [this](const Input& input) { Send(input); }) {
+      settingsFile_(options.settingsPath),
+      keys_(kRepeatDelayPasses, kRepeatEveryPasses, [this](const Input& input) { Send(input); }) {
     // Where the window's fonts are not installed, faces of the same measure stand in.
     QFont::insertSubstitution("Tahoma", "Liberation Sans");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
@@ -47,6 +43,7 @@ MainWindow::MainWindow(WindowOptions options)
     setCentralWidget(client);
     CreateControls(client);
     CreateMenu();
+    CreateViewMenu();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kWindowLeft, kWindowTop);
 }
@@ -112,12 +109,13 @@ void MainWindow::CreateControls(QWidget* client) {
 }
 
 void MainWindow::KeyPressed(int qtKey) {
-    keys_.Pressed(GameKeyCode(qtKey));
+    keys_.Pressed(GameCodeOf(qtKey));
 }
 
 void MainWindow::KeyReleased(int qtKey) {
-    if (PauseKey(qtKey)) return;  // its press went to the Pause command, not to the game
-    keys_.Released(GameKeyCode(qtKey), options_.clock());
+    // The Pause keys' presses went to the Pause command, not to the game.
+    if (qtKey == settings_.KeyOf(KeyAction::Pause) || qtKey == Qt::Key_Pause) return;
+    keys_.Released(GameCodeOf(qtKey), options_.clock());
     if (!driver_ || !driver_->Running()) keys_.Flush();  // no pass to come
 }
 
@@ -139,7 +137,8 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     vardolin::DrawGrid(pictures_.Picture1);  // the playfield opens with its empty grid
     check1_->setEnabled(false);
     check2_->setEnabled(false);
-    check1_->setChecked(true);  // the preview is on unless the player turns it off
+    ApplySettings(settingsFile_.Read());
+    check1_->setChecked(settings_.showNextAtStart);  // the preview as the player likes it
     start.Playing = false;
     // The game's clock is the passes' own: a pass reads the same time however late it runs.
     game_ = std::make_unique<Game>(

@@ -30,6 +30,7 @@
 #include "window/frame_log.h"
 #include "window/pass_driver.h"
 #include "window/picture_box.h"
+#include "window/settings.h"
 #include "window/window_look.h"
 
 namespace vardolin {
@@ -41,8 +42,12 @@ struct WindowOptions {
     // the passes' own clock, so that it can be played again from its inputs.
     GameClock clock = SteadySeconds;
     // The window's own repeat of a held arrow, in passes: the first repeat, then each next.
-    int repeatDelay = kRepeatDelayPasses;
-    int repeatEvery = kRepeatEveryPasses;
+    // Given on the command line, they win over the settings for this run.
+    std::optional<int> repeatDelay;
+    std::optional<int> repeatEvery;
+    // The settings file, and the zoom the program started with.
+    QString settingsPath = DefaultSettingsPath();
+    int zoomInEffect = 100;
     // --record: each game is written there as a script when it ends or the window closes.
     std::optional<QString> record;
     // The game pauses when the window loses the keyboard to another window or is minimised.
@@ -71,6 +76,7 @@ class MainWindow : public QMainWindow,
     void SkipLevelCommand();
     void PauseMenuCommand();
     void BestScoresCommand();
+    void SettingsCommand();
     void ExitCommand();
 
     // The demo: the computer plays game after game through the keys until the window closes,
@@ -114,6 +120,10 @@ class MainWindow : public QMainWindow,
     std::function<std::optional<QString>(const QString& suggested)> askName;
     // A stand-in for the question asked by Start during a game: true abandons the game.
     std::function<bool()> askAbandon;
+    // A stand-in for the Settings dialog: the settings chosen, or nothing for Cancel.
+    std::function<std::optional<Settings>(const Settings& shown)> askSettings;
+    // The settings in use, as the player last saved them.
+    const Settings& CurrentSettings() const { return settings_; }
     std::function<void(const ScoreTable& table, int marked)> showScores;
     // The best scores, read when first needed from the user's data directory.
     ScoreFile& Scores();
@@ -134,6 +144,7 @@ class MainWindow : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateControls(QWidget* client);
@@ -143,10 +154,20 @@ class MainWindow : public QMainWindow,
     void StartNewGame();
     void KeyPressed(int qtKey);
     void KeyReleased(int qtKey);
-    bool Held() const { return menuOpen_ || aboutOpen_ || scoresOpen_ || askOpen_; }
+    bool Held() const {
+        return menuOpen_ || aboutOpen_ || scoresOpen_ || askOpen_ || settingsOpen_;
+    }
     void SetHeld(bool& reason, bool held);
     void UpdateTimeline();
     void WriteRecord();
+    void ApplySettings(const Settings& settings);
+    void CreateViewMenu();
+    void ChooseZoom(int zoom);
+    bool ZoomFits(int zoom) const;
+    void PlaceOnScreen();
+    int GameCodeOf(int qtKey) const;
+    int RepeatDelay() const { return options_.repeatDelay.value_or(settings_.repeatDelay); }
+    int RepeatEvery() const { return options_.repeatEvery.value_or(settings_.repeatEvery); }
     void PauseForThePlayer();
     bool OursActive() const;
     bool ScoresKept() const;
@@ -180,6 +201,10 @@ class MainWindow : public QMainWindow,
     bool aboutOpen_ = false;
     bool scoresOpen_ = false;  // the name prompt or the table is open
     bool askOpen_ = false;     // Start asks whether to abandon the game
+    bool settingsOpen_ = false;
+    SettingsFile settingsFile_;
+    Settings settings_;
+    std::vector<QAction*> zooms_;
     std::unique_ptr<ScoreFile> scores_;
     bool menuOpen_ = false;
     KeyInput keys_;

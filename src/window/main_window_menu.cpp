@@ -36,6 +36,10 @@ void MainWindow::CreateMenu() {
          QT_TRANSLATE_NOOP("MainWindow", "&Pause"),
          [this] { PauseMenuCommand(); },
          {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}},
+        {"Game_Settings",
+         QT_TRANSLATE_NOOP("MainWindow", "Se&ttings..."),
+         [this] { SettingsCommand(); },
+         {}},
         {"Game_Best_Scores",
          QT_TRANSLATE_NOOP("MainWindow", "&Best Scores"),
          [this] { BestScoresCommand(); },
@@ -97,7 +101,7 @@ void MainWindow::StartNewGame() {
     nextSeed_ = uint32_t(seeds_());
     game_->Seed(seed);
     driver_->NewGame();
-    record_.Begin({seed, options_.passRate, options_.repeatDelay, options_.repeatEvery});
+    record_.Begin({seed, options_.passRate, RepeatDelay(), RepeatEvery()});
     Send(Input::Of(InputKind::Start));
 }
 

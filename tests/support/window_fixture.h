@@ -211,6 +211,7 @@ class Window : public ::testing::Test {
     void SetUp() override {
         // Each test starts with no best scores; the dialogs answer through the hooks.
         QFile::remove(DefaultScorePath());
+        QFile::remove(DefaultSettingsPath());
         window.askName = [this](const QString& suggested) {
             suggestions << suggested;
             return answer;

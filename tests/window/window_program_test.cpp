@@ -101,8 +101,8 @@ TEST(CommandLine, RepeatOptionsReachTheWindow) {
     EXPECT_EQ(line.window.repeatDelay, 30);
     EXPECT_EQ(line.window.repeatEvery, 4);
     const CommandLine plain = ParseCommandLine({"vardolin"});
-    EXPECT_EQ(plain.window.repeatDelay, 120);
-    EXPECT_EQ(plain.window.repeatEvery, 8);
+    EXPECT_FALSE(plain.window.repeatDelay);  // the settings say, or the defaults
+    EXPECT_FALSE(plain.window.repeatEvery);
 }
 
 }  // namespace
