@@ -68,7 +68,9 @@ std::string Usage() {
            repeat +
            "  -h, --help    show this text\n"
            "  -v, --version show the version\n"
-           "P or the Pause key pauses and goes on.\n"
+           "F2 starts a game, P or the Pause key pauses and goes on; Game > Settings changes\n"
+           "the keys, the key repeat and the zoom, kept in vardolin/settings.ini under\n"
+           "$XDG_CONFIG_HOME (else ~/.config); these options win over it for one run.\n"
            "An option's value may follow it or be joined to it by \"=\" (--rate=300). The\n"
            "toolkit's own options, such as -platform and -geometry, are passed on to it.\n";
 }
