@@ -2,6 +2,7 @@
 // Reading the shape catalogue and checking that it keeps the game inside its tables.
 #include "files/catalogue_reader.h"
 #include "files/input_file.h"
+#include "files/recording_header.h"
 #include "files/safe_text.h"
 #include "rules/geometry.h"
 
@@ -309,6 +310,14 @@ void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory) {
     ReadShapes(in, loaded, name);
     CheckShapes(loaded, name);
     shapes = loaded;
+}
+
+std::optional<std::string> CatalogueChecksumIn(const std::filesystem::path& directory) {
+    std::string fault;
+    const std::optional<std::string> text =
+        ReadPlainFile((directory / "Pieces.dat").string(), kMaxCatalogueBytes, &fault);
+    if (!text) return std::nullopt;
+    return CatalogueChecksum(*text);
 }
 
 }  // namespace vardolin

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -32,5 +33,9 @@ constexpr std::size_t kMaxCatalogueBytes = 1024 * 1024;
 // Reads and checks "Pieces.dat" from the given directory (the program's own): a plain file of
 // at most kMaxCatalogueBytes, opened without blocking.
 void LoadShapes(ShapeTable& shapes, const std::filesystem::path& directory);
+
+// The checksum of the catalogue in the given directory, as a recording keeps it; nothing when it
+// cannot be read (the game would not have started with it).
+std::optional<std::string> CatalogueChecksumIn(const std::filesystem::path& directory);
 
 }  // namespace vardolin

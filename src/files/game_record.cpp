@@ -2,6 +2,7 @@
 // A window game kept as a script that the headless runner replays.
 #include "files/game_record.h"
 
+#include "files/recording_header.h"
 #include "files/script.h"
 
 namespace vardolin {
@@ -18,17 +19,18 @@ void GameRecord::Add(long long pass, const Input& input) {
 }
 
 std::string GameRecord::Text(long long passes) const {
-    const auto number = [](long long n) { return std::to_string(n); };
-    // The key repeat is in the presses themselves; its settings are kept to say how it was played.
-    return "# A game of Vardolin played in the window: its inputs, by the pass that took them.\n"
-           "# Played at " +
-           number(settings_.rate) + " passes per second, the key repeat after " +
-           number(settings_.repeatDelay) + " and then every " + number(settings_.repeatEvery) +
-           " passes, over " + number(passes) +
-           " passes.\n"
-           "# Replay: vardolin-headless --seed " +
-           number(settings_.seed) + " --rate " + number(settings_.rate) + " --passes " +
-           number(passes) + " --script FILE\n" + lines_;
+    RecordingHeader header;
+    header.seed = settings_.seed;
+    header.rate = settings_.rate;
+    // The key repeat is in the presses themselves; its settings say how the game was played.
+    header.repeatDelay = settings_.repeatDelay;
+    header.repeatEvery = settings_.repeatEvery;
+    header.catalogue = settings_.catalogue;
+    header.passes = passes;
+    return "# A game of Vardolin played in the window: what it started from, then its inputs by\n"
+           "# the pass that took them. Replay: vardolin-headless --script FILE, or\n"
+           "# vardolin --replay FILE.\n" +
+           HeaderText(header) + lines_;
 }
 
 }  // namespace vardolin

@@ -16,6 +16,7 @@ struct RecordSettings {
     int rate = 0;
     int repeatDelay = 0;
     int repeatEvery = 0;
+    std::string catalogue;  // the catalogue's checksum
 };
 
 class GameRecord {
@@ -24,8 +25,7 @@ class GameRecord {
     void Begin(const RecordSettings& settings);
     // An input taken at the start of the given pass (1 for the game's first).
     void Add(long long pass, const Input& input);
-    // The whole recording as a script, for a game that ran the given number of passes; its
-    // comments say how to replay it.
+    // The whole recording, its header first, for a game that ran the given number of passes.
     std::string Text(long long passes) const;
     bool Started() const { return started_; }
 

@@ -4,6 +4,7 @@
 #include "files/safe_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -81,24 +82,45 @@ std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& e) {
 
 }  // namespace
 
-std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName) {
-    std::vector<ScriptEvent> events;
+Recording ReadRecording(std::istream& in, const std::string& fileName) {
+    Recording recording;
+    std::vector<ScriptEvent>& events = recording.events;
+    const auto fail = [&fileName](int number, const std::string& fault) {
+        throw ScriptError(SafeText(fileName, fileName.size()) +
+                          (number > 0 ? ":" + std::to_string(number) : "") + ": " + fault);
+    };
     std::string line;
     for (int number = 1; ReadLine(in, line, fileName, number); ++number) {
         line = line.substr(0, line.find('#'));
         const std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
+        // Lines that are no event, ahead of every event, are the header of a recording.
+        const bool headerLine = events.empty() && !std::isdigit((unsigned char)words[0][0]) &&
+                                (recording.header || words[0] == kRecordingWord);
+        if (headerLine) {
+            const bool first = !recording.header;
+            if (first) recording.header.emplace();
+            const std::string fault = ReadHeaderLine(words, first, *recording.header);
+            if (!fault.empty()) fail(number, fault);
+            continue;
+        }
         ScriptEvent event;
         const std::string fault = ParseEvent(words, event);
-        if (!fault.empty())
-            throw ScriptError(SafeText(fileName, fileName.size()) + ":" + std::to_string(number) +
-                              ": " + fault);
+        if (!fault.empty()) fail(number, fault);
         events.push_back(event);
     }
-    if (in.bad()) throw ScriptError(SafeText(fileName, fileName.size()) + ": cannot be read");
+    if (in.bad()) fail(0, "cannot be read");
+    if (recording.header) {
+        const std::string fault = HeaderIncomplete(*recording.header);
+        if (!fault.empty()) fail(0, fault);
+    }
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
-    return events;
+    return recording;
+}
+
+std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName) {
+    return ReadRecording(in, fileName).events;
 }
 
 std::string ScriptLine(long long pass, const Input& input) {

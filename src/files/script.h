@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/recording_header.h"
 #include "game/inputs.h"
 
 namespace vardolin {
@@ -25,9 +26,17 @@ struct ScriptEvent {
 // A line of a script is a few words; a longer one is refused rather than held.
 constexpr std::size_t kMaxScriptLine = 4096;
 
-// Reads a script; events come out ordered by pass, in file order within a pass. A line that
-// cannot be read stops with ScriptError naming the file, the line and the fault. '#' starts a
-// comment; blank lines are skipped.
+// A recording: a script whose header says how its game started; a plain script has none.
+struct Recording {
+    std::optional<RecordingHeader> header;
+    std::vector<ScriptEvent> events;
+};
+
+// Reads a script, with its header if it has one; events come out ordered by pass, in file order
+// within a pass. A line that cannot be read stops with ScriptError naming the file, the line and
+// the fault. '#' starts a comment; blank lines are skipped.
+Recording ReadRecording(std::istream& in, const std::string& fileName);
+// The events of a script, its header (if any) read and checked but left out.
 std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName);
 
 // The script line (without its newline) that delivers the input in the given pass; Start and Exit

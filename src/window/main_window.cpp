@@ -7,10 +7,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QMenuBar>
 
 #include "draw/box_rect.h"
 #include "draw/game_files.h"
+#include "files/catalogue_reader.h"
 #include "game/labels.h"
 #include "rules/geometry.h"
 #include "window/key_codes.h"
@@ -131,6 +133,7 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     if (!LoadGameFiles(directory, start.Shapes, pictures_, background_, error) ||
         !LoadPausedPicture(directory, pausedPicture_, error))
         return false;
+    catalogue_ = CatalogueChecksumIn(QFile::encodeName(directory).toStdString()).value_or("");
     nextSeed_ = options_.seed ? *options_.seed : SeedFromClock();
     seeds_.seed(nextSeed_);
     start.Random.seed(nextSeed_);

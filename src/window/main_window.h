@@ -196,6 +196,7 @@ class MainWindow : public QMainWindow,
     uint32_t nextSeed_ = 0;
     std::mt19937 seeds_;
     GameRecord record_;
+    std::string catalogue_;  // the checksum of the catalogue the games are played with
     std::optional<double> demoRestartAt_;
     bool closing_ = false;
     bool aboutOpen_ = false;

@@ -101,7 +101,7 @@ void MainWindow::StartNewGame() {
     nextSeed_ = uint32_t(seeds_());
     game_->Seed(seed);
     driver_->NewGame();
-    record_.Begin({seed, options_.passRate, RepeatDelay(), RepeatEvery()});
+    record_.Begin({seed, options_.passRate, RepeatDelay(), RepeatEvery(), catalogue_});
     Send(Input::Of(InputKind::Start));
 }
 

@@ -118,7 +118,7 @@ TEST_F(Window, TheCommandLineWinsOverTheFileForOneRun) {
     EXPECT_EQ(overridden.CurrentSettings(), Changed());
     overridden.GameAction("Game_Start")->trigger();
     const std::string record = overridden.Record().Text(0);
-    EXPECT_NE(record.find("after 30 and then every 4 passes"), std::string::npos) << record;
+    EXPECT_NE(record.find("\nrepeat 30 4\n"), std::string::npos) << record;
     overridden.close();
     // Nothing of the command line is saved.
     EXPECT_EQ(SettingsFile(DefaultSettingsPath()).Read().repeatDelay, 60);
