@@ -283,13 +283,12 @@ TEST(WindowRecord, AGameRecordedInTheWindowReplaysHeadless) {
     ASSERT_GE(pieces, 2) << "a replay that settles no piece would prove little";
     window.close();  // the player ends the game: the recording is written
 
+    // The recording says all a replay needs: its seed, pace, catalogue and length.
     const QString script = QString::fromUtf8(FileContents(path));
-    const QRegularExpression replay("# Replay: vardolin-headless (.*) --script FILE\n");
-    const QRegularExpressionMatch match = replay.match(script);
-    ASSERT_TRUE(match.hasMatch()) << script.toStdString();
+    EXPECT_TRUE(script.contains("\nseed 4242\nrate 240\nrepeat 120 8\ncatalogue "));
+    EXPECT_TRUE(script.contains(QString("\npasses %1\n").arg(passes))) << script.toStdString();
     QProcess headless;
-    headless.start(VARDOLIN_HEADLESS, match.captured(1).split(' ') +
-                                          QStringList{"--script", path, "--trace", "--no-draw"});
+    headless.start(VARDOLIN_HEADLESS, {"--script", path, "--trace", "--no-draw"});
     ASSERT_TRUE(headless.waitForFinished(60000));
     ASSERT_EQ(headless.exitCode(), 0) << headless.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(headless.readAllStandardOutput()).split('\n');
