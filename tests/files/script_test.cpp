@@ -93,5 +93,70 @@ TEST(Script, WrittenLinesReadBackAsTheSameInputs) {
     EXPECT_EQ(ScriptLine(8, Input::Of(InputKind::Exit)), "");
 }
 
+Recording ReadWhole(const std::string& text) {
+    std::istringstream in(text);
+    return ReadRecording(in, "game.rec");
+}
+
+TEST(RecordingHeader, ReadsBackWhatItWrites) {
+    RecordingHeader header;
+    header.seed = 4294967295u;
+    header.rate = 240;
+    header.repeatDelay = 120;
+    header.repeatEvery = 8;
+    header.catalogue = CatalogueChecksum("1,2,3");
+    header.passes = 5000;
+    const Recording read = ReadWhole("# a comment first\n" + HeaderText(header) + "3 release\n");
+    ASSERT_TRUE(read.header);
+    EXPECT_EQ(*read.header, header);
+    ASSERT_EQ(read.events.size(), 1u);
+    // Without the key repeat or the length, as the headless runner writes it.
+    header.repeatDelay.reset();
+    header.repeatEvery.reset();
+    header.passes.reset();
+    EXPECT_EQ(*ReadWhole(HeaderText(header)).header, header);
+    // A script of before has no header, and reads as it always did.
+    EXPECT_FALSE(ReadWhole("3 release\n").header);
+    EXPECT_NE(CatalogueChecksum("1,2,3"), CatalogueChecksum("1,2,4"));
+    EXPECT_EQ(CatalogueChecksum("").size(), 16u);
+}
+
+// Every line of a header damaged in turn: the fault names the line and what is wrong.
+TEST(RecordingHeader, RefusesEveryDamagedLine) {
+    const std::string good = "vardolin-recording 1\nseed 7\nrate 240\ncatalogue 0123456789abcdef\n";
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"vardolin-recording 2\n", ":1: a recording of version 2"},
+        {"vardolin-recording one\n", ":1: a recording's version is a number"},
+        {good + "seed -1\n", ":5: \"seed\" is not a line"},
+        {good + "rate 20\n", ":5: \"rate\" is not a line"},
+        {good + "repeat 8\n", ":5: \"repeat\" is not a line"},
+        {good + "catalogue 0123\n", ":5: \"catalogue\" is not a line"},
+        {good + "passes 0\n", ":5: \"passes\" is not a line"},
+        {good + "colour red\n", ":5: \"colour\" is not a line"},
+        {good + "vardolin-recording 1\n", ":5: a second header"},
+        {"vardolin-recording 1\nrate 240\ncatalogue 0123456789abcdef\n",
+         ": the recording's header gives no seed"},
+        {"vardolin-recording 1\nseed 1\ncatalogue 0123456789abcdef\n",
+         ": the recording's header gives no rate"},
+        {"vardolin-recording 1\nseed 1\nrate 240\n", ": the recording's header gives no catalogue"},
+        {"3 release\nseed 7\n", ":2: \"seed\" is not a pass number"},  // no header after events
+        {"seed 7\n", ":1: \"seed\" is not a pass number"},  // nor one that does not open as one
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadWhole(c.text);
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find("game.rec" + c.fault), std::string::npos)
+                << e.what() << " / " << c.fault;
+        }
+    }
+    EXPECT_TRUE(ReadWhole(good).header);  // and the good one reads
+}
+
 }  // namespace
 }  // namespace vardolin
