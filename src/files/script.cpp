@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Scripts of inputs for runs without a screen: one "PASS EVENT" per line.
 #include "files/script.h"
+#include "files/input_file.h"
 #include "files/safe_text.h"
 
 #include <algorithm>
@@ -117,6 +118,23 @@ Recording ReadRecording(std::istream& in, const std::string& fileName) {
     std::stable_sort(events.begin(), events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.pass < b.pass; });
     return recording;
+}
+
+std::optional<Recording> ReadRecordingFile(const std::string& path, std::string* fault) {
+    std::string why;
+    const std::optional<InputFile> file = InputFile::Open(path, &why);
+    if (!file) {
+        if (fault) *fault = SafeText(path, path.size()) + ": " + why;
+        return std::nullopt;
+    }
+    try {
+        InputFileBuffer bytes(*file);
+        std::istream in(&bytes);
+        return ReadRecording(in, path);
+    } catch (const ScriptError& e) {
+        if (fault) *fault = e.what();
+        return std::nullopt;
+    }
 }
 
 std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName) {

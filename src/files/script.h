@@ -4,6 +4,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct Recording {
 // within a pass. A line that cannot be read stops with ScriptError naming the file, the line and
 // the fault. '#' starts a comment; blank lines are skipped.
 Recording ReadRecording(std::istream& in, const std::string& fileName);
+// Reads a recording file through the safe opener; nothing, with the fault in words, when it
+// cannot be opened or read.
+std::optional<Recording> ReadRecordingFile(const std::string& path, std::string* fault);
 // The events of a script, its header (if any) read and checked but left out.
 std::vector<ScriptEvent> ReadScript(std::istream& in, const std::string& fileName);
 

@@ -111,10 +111,12 @@ void MainWindow::CreateControls(QWidget* client) {
 }
 
 void MainWindow::KeyPressed(int qtKey) {
+    if (ReplayKey(qtKey)) return;
     keys_.Pressed(GameCodeOf(qtKey));
 }
 
 void MainWindow::KeyReleased(int qtKey) {
+    if (replay_) return;
     // The Pause keys' presses went to the Pause command, not to the game.
     if (qtKey == settings_.KeyOf(KeyAction::Pause) || qtKey == Qt::Key_Pause) return;
     keys_.Released(GameCodeOf(qtKey), options_.clock());
@@ -147,7 +149,12 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     game_ = std::make_unique<Game>(
         std::move(start), [this] { return driver_->GameTime(); }, *this, *this, options_.passRate);
     PassDriver::Hooks hooks;
-    hooks.beforePass = [this] { keys_.PassStarting(options_.clock()); };
+    hooks.beforePass = [this] {
+        if (replay_)
+            ReplayPass();
+        else
+            keys_.PassStarting(options_.clock());
+    };
     hooks.refreshRate = [this] { return RefreshRate(); };
     hooks.holdFrames = [this](bool hold) {
         picture1_->HoldForFrames(hold);

@@ -17,6 +17,7 @@
 #include "demo/demo_game.h"
 #include "draw/surface_view.h"
 #include "files/game_record.h"
+#include "files/script.h"
 #include "game/frame_schedule.h"
 #include "game/game.h"
 #include "game/game_controls.h"
@@ -115,6 +116,13 @@ class MainWindow : public QMainWindow,
     // The game as a script of its inputs, once one has started.
     const GameRecord& Record() const { return record_; }
 
+    // Plays a recording again in the window, in place of any game; false, with why in words,
+    // when it cannot be (no header, another catalogue, another pace).
+    bool Watch(const Recording& recording, QString* error);
+    // Reads a recording file and watches it; a message box says why it cannot be.
+    void WatchFile(const QString& path);
+    bool Replaying() const { return replay_.has_value(); }
+
     // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a
     // dialog: the answer to the name prompt (nothing: the player declined), and the table shown.
     std::function<std::optional<QString>(const QString& suggested)> askName;
@@ -160,6 +168,11 @@ class MainWindow : public QMainWindow,
     void SetHeld(bool& reason, bool held);
     void UpdateTimeline();
     void WriteRecord();
+    void ReplayPass();
+    bool ReplayKey(int qtKey);
+    void PauseReplay();
+    void EndReplay();
+    void ShowReplayTitle();
     void ApplySettings(const Settings& settings);
     void CreateViewMenu();
     void ChooseZoom(int zoom);
@@ -196,6 +209,15 @@ class MainWindow : public QMainWindow,
     uint32_t nextSeed_ = 0;
     std::mt19937 seeds_;
     GameRecord record_;
+    // A recording being watched: its inputs, the next to come, its last pass, its pace.
+    struct Replay {
+        std::vector<ScriptEvent> events;
+        size_t next = 0;
+        std::optional<long long> last;
+        int speed = 1;
+        bool paused = false;
+    };
+    std::optional<Replay> replay_;
     std::string catalogue_;  // the checksum of the catalogue the games are played with
     std::optional<double> demoRestartAt_;
     bool closing_ = false;

@@ -95,6 +95,7 @@ void MainWindow::AskAbandon() {
 }
 
 void MainWindow::StartNewGame() {
+    EndReplay();
     demoRestartAt_.reset();
     // Every game starts from a seed of its own, so that its inputs alone play it again.
     const uint32_t seed = nextSeed_;
@@ -131,6 +132,7 @@ void MainWindow::SkipLevelCommand() {
 }
 
 void MainWindow::PauseMenuCommand() {
+    if (replay_) return PauseReplay();
     Send(Input::Of(InputKind::Pause));
 }
 

@@ -41,14 +41,17 @@ bool MainWindow::OursActive() const {
 void MainWindow::PauseForThePlayer() {
     // Nobody is at the keys: a game in play stands still until the player goes on, with P, the
     // button or the menu. The computer's own games play on.
-    if (!options_.autoPause || demo_ || !game_ || !State().Playing || game_->Paused()) return;
+    if (!options_.autoPause || demo_ || replay_ || !game_ || !State().Playing || game_->Paused())
+        return;
     Send(Input::Of(InputKind::Pause));
 }
 
 void MainWindow::UpdateTimeline() {
     if (!driver_) return;
     // Whatever holds the game stops its passes; it goes on from where it stood, owing none.
-    driver_->SetRunning(game_ && State().Playing && !game_->Paused() && !Held() && !closing_);
+    // A replay goes on through the pauses it holds; only the player's own pause stops it.
+    const bool paused = replay_ ? replay_->paused : game_ && game_->Paused();
+    driver_->SetRunning(game_ && State().Playing && !paused && !Held() && !closing_);
     // With no pass to come, a release held back goes to the game at once.
     if (!driver_->Running()) keys_.Flush();
 }
@@ -104,7 +107,7 @@ void MainWindow::PassDone(const GameState&) {
 void MainWindow::InputArriving(const Input& input) {
     if (input.kind == InputKind::Press) frameLog_.Key(game_->Counts().passes);
     // An input between two passes is taken before the next: a replay delivers it there.
-    if (State().Playing) record_.Add(driver_->PassOfInput(), input);
+    if (State().Playing && record_.Started()) record_.Add(driver_->PassOfInput(), input);
 }
 
 void MainWindow::GameOver(const GameState& g) {
@@ -117,6 +120,7 @@ void MainWindow::GameOver(const GameState& g) {
         driver_->WakeAfter(kDemoGameOverSeconds);
     }
     EnterBestScores(g);
+    EndReplay();  // a replay's last picture stays until the player starts a game
 }
 
 }  // namespace vardolin

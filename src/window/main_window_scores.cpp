@@ -11,7 +11,7 @@ namespace vardolin {
 
 bool MainWindow::ScoresKept() const {
     // A demo's games are the computer's, and another pace makes another game.
-    return !demo_ && options_.passRate == kDefaultPassRate;
+    return !demo_ && !replay_ && options_.passRate == kDefaultPassRate;
 }
 
 ScoreFile& MainWindow::Scores() {

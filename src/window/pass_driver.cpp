@@ -51,6 +51,11 @@ void PassDriver::RunPass() {
     game_.Pump();
     inPass_ = false;
     if (!timeline_.Running()) return;  // an input of the pump paused or ended the game
+    if (game_.Paused()) {
+        // A replay goes on through the pauses it holds, pass by pass, as the game did.
+        timeline_.PassRun(clock_());
+        return ArmTimer();
+    }
     if (game_.Pass() == PassResult::GameOver) {
         SetRunning(false);
         game_.End();
@@ -68,9 +73,16 @@ void PassDriver::ArmTimer() {
     timer_.start(std::max(0, int(PreciseWake() ? std::floor(ms) : std::ceil(ms))));
 }
 
+void PassDriver::SetSpeed(int speed) {
+    speed_ = speed;
+    timeline_ = PassTimeline(passRate_ * speed_);
+    if (frames_) frames_.emplace(passRate_ * speed_, hooks_.refreshRate());
+    SetRunning(false);
+}
+
 void PassDriver::GameStarting() {
     if (frames_) return;
-    frames_.emplace(passRate_, hooks_.refreshRate());
+    frames_.emplace(passRate_ * speed_, hooks_.refreshRate());
     hooks_.holdFrames(true);
 }
 

@@ -36,6 +36,9 @@ class PassDriver {
     // Runs the pass that is due now, if one is, shows the frame it brings and sets the timer for
     // the next. The timer calls it; tests that own the clock call it too.
     void RunDue();
+    // Runs the passes this many times as fast (a replay watched at 2 or 4 times); the timeline
+    // stops, to start anew at the new pace.
+    void SetSpeed(int speed);
     // Wakes RunDue after the given time although no pass runs (a demo's pause between games).
     void WakeAfter(double seconds) { timer_.start(int(seconds * 1000)); }
 
@@ -59,6 +62,7 @@ class PassDriver {
     GameClock clock_;
     int passRate_;
     Hooks hooks_;
+    int speed_ = 1;
     PassTimeline timeline_;
     QTimer timer_;
     long long passes_ = 0;
