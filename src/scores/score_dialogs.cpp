@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "rules/geometry.h"
+#include "scores/score_text.h"
 
 namespace vardolin {
 
@@ -35,7 +36,7 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
     dialog->setLabelText(Tr("Your game is one of the ten best. Your name:"));
     dialog->setTextValue(suggested);
     dialog->setMaximumWidth(kDialogMaxWidth);
-    if (auto* edit = dialog->findChild<QLineEdit*>()) edit->setMaxLength(24);
+    if (auto* edit = dialog->findChild<QLineEdit*>()) edit->setMaxLength(kNameUnits);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered](int result) {
         if (result == QDialog::Accepted)
             answered(dialog->textValue());

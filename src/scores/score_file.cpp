@@ -8,12 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <cstdio>
-#include <map>
 
 #include "files/input_file.h"
 
@@ -21,103 +18,16 @@ namespace vardolin {
 
 namespace {
 
-constexpr int kFormatVersion = 1;
-constexpr int kNameLength = 24;
 // Another game holds the lock only while it writes a few hundred bytes.
 constexpr int kLockWaitMs = 5000;
 // Ten rows take well under a kilobyte; anything far larger is not a table of best scores.
 constexpr std::size_t kMaxScoreFileBytes = 64 * 1024;
 
-using Section = std::map<QString, QString>;
-
-bool ReadEntry(const Section& s, ScoreEntry* entry) {
-    static const QRegularExpression time("^\\d\\d:\\d\\d$");
-    static const QRegularExpression date("^\\d{4}-\\d\\d-\\d\\d$");
-    const auto field = [&s](const char* key) -> std::optional<QString> {
-        const auto it = s.find(QString::fromLatin1(key));
-        if (it == s.end()) return std::nullopt;
-        return it->second;
-    };
-    const auto name = field("Name"), score = field("Score"), level = field("Level"),
-               clock = field("Time"), day = field("Date");
-    if (!name || !score || !level || !clock || !day) return false;
-    bool scoreOk = false, levelOk = false;
-    entry->name = CleanName(*name).toStdString();
-    entry->score = score->toLongLong(&scoreOk);
-    entry->level = level->toInt(&levelOk);
-    entry->time = clock->toStdString();
-    entry->date = day->toStdString();
-    return scoreOk && levelOk && entry->score >= 0 && entry->level >= 1 &&
-           time.match(*clock).hasMatch() && date.match(*day).hasMatch();
-}
-
 }  // namespace
-
-QByteArray FormatScores(const ScoreData& data) {
-    QString text =
-        "# Vardolin's best scores, best first. The game writes this file whole after each\n"
-        "# game that enters the table; Time is the game's clock at its end.\n"
-        "[Vardolin]\n";
-    text += QString("Version=%1\n").arg(kFormatVersion);
-    if (!data.lastName.isEmpty()) text += "LastName=" + CleanName(data.lastName) + "\n";
-    int row = 0;
-    for (const ScoreEntry& e : data.table) {
-        text += QString("\n[Score%1]\nName=%2\nScore=%3\nLevel=%4\nTime=%5\nDate=%6\n")
-                    .arg(++row)
-                    .arg(CleanName(QString::fromStdString(e.name)))
-                    .arg(e.score)
-                    .arg(e.level)
-                    .arg(QString::fromStdString(e.time), QString::fromStdString(e.date));
-    }
-    return text.toUtf8();
-}
-
-std::optional<ScoreData> ParseScores(const QByteArray& bytes) {
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(bytes);
-    if (decode.hasError()) return std::nullopt;
-    std::map<QString, Section> sections;
-    QString current;
-    for (QString line : text.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith(';')) continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            current = line.mid(1, line.size() - 2);
-            if (sections.count(current)) return std::nullopt;  // a section twice
-            sections[current];
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (current.isEmpty() || equals <= 0) return std::nullopt;
-        sections[current][line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
-    }
-    const auto head = sections.find("Vardolin");
-    if (head == sections.end() || head->second["Version"] != QString::number(kFormatVersion))
-        return std::nullopt;
-    ScoreData data;
-    data.lastName = CleanName(head->second["LastName"]);
-    for (const auto& [name, section] : sections) {
-        if (name == "Vardolin") continue;
-        static const QRegularExpression row("^Score([1-9]|10)$");
-        ScoreEntry entry;
-        if (!row.match(name).hasMatch() || !ReadEntry(section, &entry)) return std::nullopt;
-        data.table.push_back(entry);
-    }
-    // The rows are read in name order; the scores put them back in theirs.
-    data.table = MergeTables(data.table, {});
-    return data;
-}
 
 QString DefaultScorePath() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(base).filePath("vardolin/scores.ini");
-}
-
-QString CleanName(const QString& name) {
-    QString clean;
-    for (const QChar c : name)
-        if (!c.isNonCharacter() && c.category() != QChar::Other_Control) clean += c;
-    return clean.trimmed().left(kNameLength).trimmed();
 }
 
 ScoreFile::ScoreFile(QString path, Report report)

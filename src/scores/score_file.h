@@ -3,30 +3,17 @@
 // under a lock after each game that enters the table, and moved aside when it is damaged.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
 
 #include "scores/best_scores.h"
+#include "scores/score_text.h"
 
 namespace vardolin {
 
-// What the file holds: the table and the name the player last gave.
-struct ScoreData {
-    ScoreTable table;
-    QString lastName;
-};
-
-// The file's text, and back; nothing when the text is not a table this game wrote.
-QByteArray FormatScores(const ScoreData& data);
-std::optional<ScoreData> ParseScores(const QByteArray& text);
-
 // "vardolin/scores.ini" in the user's data directory ($XDG_DATA_HOME, else ~/.local/share).
 QString DefaultScorePath();
-
-// A name as the table keeps it: no control characters, no spaces around it, at most 24 letters.
-QString CleanName(const QString& name);
 
 class ScoreFile {
   public:
