@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -47,7 +48,7 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
 }
 
 void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
-                    std::function<void()> closed) {
+                    std::function<void()> closed, const QString& notSaved) {
     auto* shown = new QDialog(parent);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     QDialog& dialog = *shown;
@@ -88,6 +89,13 @@ void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
     for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
     grid->setMinimumHeight(height);
     layout->addWidget(grid);
+    if (!notSaved.isEmpty()) {
+        // The game stands in the table, but a player must not believe it will be there tomorrow.
+        auto* note = new QLabel(Tr("Your game is not saved: %1.").arg(notSaved), &dialog);
+        note->setObjectName("NotSavedNote");
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

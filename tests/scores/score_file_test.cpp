@@ -276,5 +276,158 @@ TEST(ScoreFileOnDisk, TwoGamesSavingAtOnceLoseNothing) {
     EXPECT_FALSE(QFile::exists(path + ".lock"));  // the lock goes with the game that held it
 }
 
+// What a crash or a stranger leaves where the lock should be never stops a save: a lock file
+// nobody holds is taken as it is, and what is not a file at all is kept aside like a damaged table.
+TEST(ScoreFileOnDisk, ALockThatNoGameHoldsNeverStopsASave) {
+    const struct {
+        const char* what;
+        std::function<void(const QByteArray& lock)> place;
+        const char* fault;  // what the report says of the thing moved aside; none when nothing is
+    } cases[] = {
+        {"an empty file", [](const QByteArray& lock) { Put(QFile::decodeName(lock), ""); },
+         nullptr},
+        {"a file of a game that is gone",
+         [](const QByteArray& lock) {
+             Put(QFile::decodeName(lock), "2147483646\nvardolin\nsomewhere\n");
+         },
+         nullptr},
+        {"a dangling link",
+         [](const QByteArray& lock) { ASSERT_EQ(symlink("/nowhere/at/all", lock.constData()), 0); },
+         "is a symbolic link, not a file"},
+        {"a link to a file",
+         [](const QByteArray& lock) { ASSERT_EQ(symlink("/etc/hostname", lock.constData()), 0); },
+         "is a symbolic link, not a file"},
+        {"a directory",
+         [](const QByteArray& lock) { ASSERT_TRUE(QDir().mkpath(QFile::decodeName(lock) + "/x")); },
+         "is a directory, not a file"},
+        {"a FIFO", [](const QByteArray& lock) { ASSERT_EQ(mkfifo(lock.constData(), 0600), 0); },
+         "is a FIFO, not a file"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scores.ini");
+        c.place(QFile::encodeName(path + ".lock"));
+        QStringList reports;
+        ScoreFile file(path, [&](const QString& r) { reports << r; });
+        EXPECT_EQ(file.Add(Entry("a", 10)), 0) << c.what;
+        EXPECT_EQ(file.LastSaveFault().toStdString(), "") << c.what;
+        const std::optional<ScoreData> saved = ParseScores(Contents(path));
+        ASSERT_TRUE(saved) << c.what;
+        EXPECT_EQ(saved->table.size(), 1u) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path + ".lock") || QFileInfo(path + ".lock").isSymLink())
+            << c.what << ": the lock stayed";
+        const QStringList aside = QDir(dir.path())
+                                      .entryList({"scores.ini.lock.damaged-*"},
+                                                 QDir::AllEntries | QDir::System | QDir::Hidden);
+        if (!c.fault) {
+            EXPECT_TRUE(reports.isEmpty()) << c.what << reports.join('\n').toStdString();
+            EXPECT_TRUE(aside.isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1) << c.what;
+        ASSERT_EQ(reports.size(), 1) << c.what;
+        EXPECT_EQ(reports[0], path + ".lock: " + c.fault + "; kept as " + dir.filePath(aside[0]) +
+                                  ", the best scores are saved");
+    }
+}
+
+// Another game that holds the lock for long is stuck: this one does not wait on it, keeps its
+// game for the run and says why the file does not have it; once the lock is free, the next save
+// writes both games.
+TEST(ScoreFileOnDisk, ALockHeldByAnotherGameIsSaidAndTheGameSavedNextTime) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    // The shell takes the lock as another game would, and keeps it in the sleep it becomes.
+    QProcess holder;
+    holder.start("/bin/sh", {"-c", "exec 9>\"$1\" && flock 9 && echo held && exec sleep 60", "sh",
+                             path + ".lock"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000)) << "the lock was not taken";
+    QStringList reports;
+    ScoreFile file(path, [&](const QString& r) { reports << r; });
+    EXPECT_EQ(file.Add(Entry("first", 10)), 0);
+    EXPECT_EQ(file.Table().size(), 1u);
+    EXPECT_EQ(
+        file.LastSaveFault().toStdString(),
+        (path + ".lock: is held by another game that is saving its best scores").toStdString());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(path + ".lock")) << "the lock of a live game was taken away";
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], file.LastSaveFault() + "; the best scores are not saved");
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(file.Add(Entry("second", 20)), 0);
+    EXPECT_EQ(file.LastSaveFault().toStdString(), "");
+    const std::optional<ScoreData> saved = ParseScores(Contents(path));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->table.size(), 2u);
+    EXPECT_EQ(saved->table[1].name, "first");
+    EXPECT_EQ(reports.size(), 1);
+}
+
+// A folder in which nothing can be made, even by the system's administrator.
+TEST(ScoreFileOnDisk, ALockThatCannotBeMadeIsSaidInWords) {
+    QStringList reports;
+    ScoreFile file("/proc/self/scores.ini", [&](const QString& r) { reports << r; });
+    EXPECT_EQ(file.Add(Entry("a", 10)), 0);
+    EXPECT_TRUE(file.LastSaveFault().startsWith("/proc/self/scores.ini.lock: cannot be made: "))
+        << file.LastSaveFault().toStdString();
+    EXPECT_FALSE(file.LastSaveFault().contains(QRegularExpression("\\(\\d+\\)$")));
+    EXPECT_EQ(reports.size(), 1);
+}
+
+// Opening the table in a game whose scores are not kept (another pace) reads the file, and
+// leaves a damaged one where it is for a game that may move it.
+TEST(ScoreFileOnDisk, AGameThatMayNotSaveLeavesADamagedFileAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    Put(path, "not a table\n");
+    QStringList reports;
+    ScoreFile file(
+        path, [&](const QString& r) { reports << r; }, ScoreFile::Access::ReadOnly);
+    EXPECT_TRUE(file.Table().empty());
+    EXPECT_EQ(reports, QStringList{path + ": not a table of best scores; left as it is"});
+    EXPECT_EQ(Contents(path), "not a table\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"scores.ini"});
+}
+
+// The player's own file, found from the environment by a real program: a relative
+// XDG_DATA_HOME is ignored without a word, one that is not UTF-8 with one.
+TEST(ScoreFileOnDisk, ThePlayersFileFollowsTheEnvironmentAsItsRulesSay) {
+    const struct {
+        const char* what;
+        QString xdg;       // as printf(1) takes it
+        const char* said;  // the start of what standard error says; empty for nothing
+    } cases[] = {
+        {"relative", "rel", ""},
+        {"not UTF-8", "/tmp/caf\\351",
+         "vardolin: XDG_DATA_HOME: \"/tmp/caf\\xE9\" is not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir home, work;
+        QProcess adder;
+        adder.setWorkingDirectory(work.path());
+        // Through the shell, which hands the variable its bytes as printf(1) makes them.
+        adder.start("/bin/sh",
+                    {"-c", "HOME=\"$1\" XDG_DATA_HOME=\"$(printf \"$2\")\" exec \"$3\" - b 20",
+                     "sh", home.path(), c.xdg, VARDOLIN_SCORE_ADDER});
+        ASSERT_TRUE(adder.waitForFinished(10000));
+        EXPECT_EQ(adder.readAllStandardOutput(), "0\n") << c.what;
+        const QString err = QString::fromUtf8(adder.readAllStandardError());
+        const QString expected = home.path() + "/.local/share/vardolin/scores.ini";
+        if (*c.said) {
+            EXPECT_TRUE(err.startsWith(c.said)) << c.what << err.toStdString();
+            EXPECT_TRUE(err.endsWith("; " + home.path() + "/.local/share is used instead\n"))
+                << err.toStdString();
+            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        } else {
+            EXPECT_EQ(err, "") << c.what;
+        }
+        EXPECT_TRUE(ParseScores(Contents(expected))) << c.what;
+        EXPECT_TRUE(QDir(work.path()).isEmpty())
+            << c.what << ": written under the working directory";
+    }
+}
+
 }  // namespace
 }  // namespace vardolin
