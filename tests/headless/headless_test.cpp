@@ -304,14 +304,66 @@ TEST(Headless, PathsKeepTheirBytesOrAreRefused) {
 
 // Runs that could never end, or lose what they write, stop and say so; an earlier recording
 // survives a run that fails to start.
-TEST(Headless, PausedWithNoInputLeftStops) {
-    QTemporaryDir dir;
-    const QString script = WriteFile(dir, "paused.script", "5 pause\n");
-    const RunResult r = Headless({"--script", script});
-    EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("paused with no input left to go on: stopped"))
-        << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("games 0,")) << r.err.toStdString();
+// Only a pause ends a pause: a paused run whose script holds no pause any more stops at once,
+// at the pass it stood still in; one whose pause comes back, however far off, goes straight on to
+// it, the passes between counted but never run one by one.
+TEST(Headless, APausedRunStopsOrGoesOnAtOnce) {
+    struct Case {
+        const char* what;
+        QByteArray script;
+        QStringList options;
+        bool stalled;
+        const char* passes;  // in the summary
+        int traced;          // passes that ran, the one that ends a pause included
+    };
+    const Case cases[] = {
+        {"no input left", "5 pause\n", {}, true, "passes 5,", 4},
+        {"a release an age away",
+         "1 pause\n4611686018427387904 release\n",
+         {},
+         true,
+         "passes 1,",
+         0},
+        {"a press far off", "1 pause\n1000000000000 press Left\n", {}, true, "passes 1,", 0},
+        {"keys and skips but no pause",
+         "3 pause\n4 press Left\n5 release\n6 skip\n",
+         {},
+         true,
+         "passes 3,",
+         2},
+        {"a pause far off",
+         "1 pause\n1000000000000 pause\n",
+         {"--passes", "1000000000010"},
+         false,
+         "passes 1000000000010,",
+         11},
+        {"a pause past the last pass",
+         "1 pause\n4611686018427387904 pause\n",
+         {"--passes", "1000000000000"},
+         false,
+         "passes 1000000000000,",
+         0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString script = WriteFile(dir, "paused.script", c.script);
+        QProcess p;
+        p.start(VARDOLIN_HEADLESS, c.options + QStringList{"--script", script, "--trace"});
+        ASSERT_TRUE(p.waitForFinished(30000)) << c.what << ": still running";
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 0) << c.what << err.toStdString();
+        EXPECT_EQ(err.contains("paused with no input left to go on: stopped"), c.stalled)
+            << c.what << err.toStdString();
+        EXPECT_TRUE(err.contains(c.passes)) << c.what << err.toStdString();
+        EXPECT_TRUE(err.contains("games 0,")) << c.what << err.toStdString();
+        // The pass that ends a far-off pause carries its own number.
+        const QStringList passes =
+            Lines(QString::fromUtf8(p.readAllStandardOutput()), "{\"pass\":");
+        ASSERT_EQ(passes.size(), c.traced) << c.what;
+        if (c.traced == 11) {
+            EXPECT_EQ(Field(passes[0], "pass"), "1000000000000");
+        }
+    }
 }
 
 TEST(Headless, OutputThatCannotBeWrittenStopsTheRun) {
