@@ -45,7 +45,7 @@ void HeadlessRun::PumpEvents() {
     ++pass_;
     gameOver_ = false;
     if (call_ && pass_ % callEvery_ == 0) call_();
-    if (stopAsked_) stopped_ = true;
+    if (stopAsked_ && stopAsked_->load()) stopped_ = true;
     if (Closing()) {
         cutAtPump_ = true;
         return;

@@ -55,9 +55,10 @@ class HeadlessRun : public GameHost, public GameObserver {
     const std::string& WriteFault() const { return writeFault_; }
     // True when the run stopped paused with no pause left in its script to resume it.
     bool Stalled() const { return stalled_; }
-    // Ends the run before the next pass, as an interrupt does. The request is taken up only at
-    // the next pump, so the pass under way runs whole and the run ends between two passes.
-    void Stop() { stopAsked_ = true; }
+    // Ends the run before the next pass once *asked is set, as an interrupt does. The request is
+    // taken up only at the next pump, so the pass under way runs whole and the run ends between
+    // two passes.
+    void StopWhen(const std::atomic<bool>* asked) { stopAsked_ = asked; }
 
     void PumpEvents() override;
     // Nothing but a pause in the script can wake a paused run: with none left, it stops; with
@@ -93,7 +94,7 @@ class HeadlessRun : public GameHost, public GameObserver {
     std::string breach_;
     std::string writeFault_;
     bool stalled_ = false;
-    std::atomic<bool> stopAsked_ = false;  // set by an interrupt
+    const std::atomic<bool>* stopAsked_ = nullptr;  // set by a signal
     bool stopped_ = false;
 };
 

@@ -366,19 +366,56 @@ TEST(Headless, APausedRunStopsOrGoesOnAtOnce) {
     }
 }
 
+// Output that cannot be written, however it fails, stops the run with status 4 and says which;
+// the recording is then not moved into place, and no temporary is left beside it. What cannot be
+// opened at all (a FIFO nothing reads) is refused at once.
 TEST(Headless, OutputThatCannotBeWrittenStopsTheRun) {
-    const RunResult record = Headless({"--autoplay", "--passes", "5000", "--record", "/dev/full"});
-    EXPECT_EQ(record.status, 4) << record.err.toStdString();
-    EXPECT_TRUE(record.err.contains("the recording could not be written (/dev/full)"))
-        << record.err.toStdString();
+    const struct {
+        const char* what;
+        const char* line;  // $1 the test's directory, $2 the program
+        int status;
+        const char* said;
+    } cases[] = {
+        {"a full device as the recording", "\"$2\" --autoplay --passes 5000 --record /dev/full", 4,
+         "vardolin-headless: the recording could not be written (/dev/full)\n"},
+        {"a full device as the trace",
+         "\"$2\" --autoplay --passes 5000 --trace --record \"$1/run.rec\" >/dev/full", 4,
+         "vardolin-headless: the trace could not be written (standard output)\n"},
+        {"a pipe whose reader has gone",
+         "(\"$2\" --autoplay --games 3 --trace --record \"$1/run.rec\"; echo $? >\"$1/status\") "
+         "| head -1 >/dev/null; exit $(cat \"$1/status\")",
+         4, "vardolin-headless: the trace could not be written (standard output)\n"},
+        {"a closed standard output",
+         "\"$2\" --autoplay --passes 3000 --trace --record \"$1/run.rec\" >&-", 4,
+         "vardolin-headless: the trace could not be written (standard output)\n"},
+        {"a FIFO that nothing reads as the recording",
+         "mkfifo \"$1/fifo\" && \"$2\" --autoplay --passes 300 --record \"$1/fifo\"", 2,
+         "/fifo: is a FIFO that no program reads\n"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const RunResult run = InShell(c.line, dir, "C.UTF-8");
+        EXPECT_EQ(run.status, c.status) << c.what << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(c.said)) << c.what << run.err.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).entryList({"run.rec*"}, QDir::AllEntries).isEmpty()) << c.what;
+    }
     EXPECT_FALSE(QFileInfo("/dev/full").isFile()) << "a device was replaced by a file";
+}
 
-    QProcess traced;
-    traced.setStandardOutputFile("/dev/full");
-    traced.start(VARDOLIN_HEADLESS, {"--autoplay", "--passes", "5000", "--trace"});
-    ASSERT_TRUE(traced.waitForFinished(120000));
-    EXPECT_EQ(traced.exitCode(), 4);
-    EXPECT_TRUE(QString(traced.readAllStandardError()).contains("the trace could not be written"));
+// A recording is made as any file a program makes: with the permissions the umask leaves.
+TEST(Headless, ARecordingTakesThePermissionsOfTheUmask) {
+    for (const auto& [mask, mode] :
+         {std::pair{"022", 0644}, std::pair{"027", 0640}, std::pair{"077", 0600}}) {
+        QTemporaryDir dir;
+        const RunResult run =
+            InShell(QString("umask ") + mask +
+                        " && \"$2\" --autoplay --passes 3000 --record \"$1/run.rec\"",
+                    dir, "C.UTF-8");
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(dir.filePath("run.rec")).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, mode_t(mode)) << "umask " << mask;
+    }
 }
 
 TEST(Headless, AFailedStartLeavesAnEarlierRecordingAlone) {
@@ -400,38 +437,42 @@ TEST(Headless, AFailedStartLeavesAnEarlierRecordingAlone) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-// Ctrl-C ends a run as its last pass would: its summary, status 0, and a recording that replays
-// the run exactly as far as it went.
-TEST(Headless, AnInterruptEndsTheRunWithItsRecording) {
-    QTemporaryDir dir;
-    const QString record = dir.filePath("run.script");
-    QProcess run;
-    run.setStandardOutputFile(dir.filePath("first.jsonl"));
-    run.start(VARDOLIN_HEADLESS,
-              {"--autoplay", "--games", "100000", "--trace", "--record", record});
-    ASSERT_TRUE(run.waitForStarted());
-    // The first traced pass comes after the run has taken over Ctrl-C.
-    for (int i = 0; i < 2000 && QFileInfo(dir.filePath("first.jsonl")).size() < 100000; ++i)
-        QThread::msleep(5);
-    ASSERT_EQ(kill(pid_t(run.processId()), SIGINT), 0);
-    ASSERT_TRUE(run.waitForFinished(120000));
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0);
-    const QString err = QString::fromUtf8(run.readAllStandardError());
-    const QRegularExpressionMatch passes = QRegularExpression("passes ([0-9]+),").match(err);
-    ASSERT_TRUE(passes.hasMatch()) << err.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary was left behind";
+// Ctrl-C, a terminal that hangs up and a polite kill end a run as its last pass would: its
+// summary, status 0, and a recording that replays the run exactly as far as it went.
+TEST(Headless, ASignalEndsTheRunWithItsRecording) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir dir;
+        const QString record = dir.filePath("run.script");
+        QProcess run;
+        run.setStandardOutputFile(dir.filePath("first.jsonl"));
+        run.start(VARDOLIN_HEADLESS,
+                  {"--autoplay", "--games", "100000", "--trace", "--record", record});
+        ASSERT_TRUE(run.waitForStarted());
+        // The first traced pass comes after the run has taken over the signals.
+        for (int i = 0; i < 2000 && QFileInfo(dir.filePath("first.jsonl")).size() < 100000; ++i)
+            QThread::msleep(5);
+        ASSERT_EQ(kill(pid_t(run.processId()), signal), 0);
+        ASSERT_TRUE(run.waitForFinished(120000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 0);
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        const QRegularExpressionMatch passes = QRegularExpression("passes ([0-9]+),").match(err);
+        ASSERT_TRUE(passes.hasMatch()) << err.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2)
+            << "a temporary was left behind";
 
-    QProcess replay;
-    replay.setStandardOutputFile(dir.filePath("again.jsonl"));
-    replay.start(VARDOLIN_HEADLESS,
-                 {"--script", record, "--passes", passes.captured(1), "--trace"});
-    ASSERT_TRUE(replay.waitForFinished(120000));
-    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
-    QFile first(dir.filePath("first.jsonl")), again(dir.filePath("again.jsonl"));
-    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
-    EXPECT_GT(first.size(), 100000);
-    EXPECT_TRUE(first.readAll() == again.readAll()) << "the replay differs from the run";
+        QProcess replay;
+        replay.setStandardOutputFile(dir.filePath("again.jsonl"));
+        replay.start(VARDOLIN_HEADLESS,
+                     {"--script", record, "--passes", passes.captured(1), "--trace"});
+        ASSERT_TRUE(replay.waitForFinished(120000));
+        EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
+        QFile first(dir.filePath("first.jsonl")), again(dir.filePath("again.jsonl"));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+        EXPECT_GT(first.size(), 100000);
+        EXPECT_TRUE(first.readAll() == again.readAll()) << "the replay differs from the run";
+    }
 }
 
 TEST(Headless, ScriptMessagesShowOutsideBytesSafely) {
