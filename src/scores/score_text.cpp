@@ -113,13 +113,13 @@ QByteArray FormatScores(const ScoreData& data) {
     text += QString("Version=%1\n").arg(kFormatVersion);
     if (!data.lastName.isEmpty()) text += "LastName=" + CleanName(data.lastName) + "\n";
     int row = 0;
+    // Joined piece by piece: a name is the player's own text, and a "%5" in it must stay as it is.
     for (const ScoreEntry& e : data.table) {
-        text += QString("\n[Score%1]\nName=%2\nScore=%3\nLevel=%4\nTime=%5\nDate=%6\n")
-                    .arg(++row)
-                    .arg(CleanName(QString::fromStdString(e.name)))
-                    .arg(e.score)
-                    .arg(e.level)
-                    .arg(QString::fromStdString(e.time), QString::fromStdString(e.date));
+        text += "\n[Score" + QString::number(++row) + "]\n";
+        text += "Name=" + CleanName(QString::fromStdString(e.name)) + "\n";
+        text += "Score=" + QString::number(e.score) + "\nLevel=" + QString::number(e.level) + "\n";
+        text += "Time=" + QString::fromStdString(e.time) +
+                "\nDate=" + QString::fromStdString(e.date) + "\n";
     }
     return text.toUtf8();
 }

@@ -38,7 +38,8 @@ void Put(const QString& path, const QByteArray& bytes) {
 TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
     ScoreData data;
     data.lastName = "Ada = Byron";
-    data.table = {Entry("Ada = Byron", 9000), Entry("Zoë", 100)};
+    // A name that looks like a place for a value keeps its own text.
+    data.table = {Entry("Ada = Byron", 9000), Entry("Zoë", 100), Entry("%1 %5 %6", 50)};
     const QByteArray text = FormatScores(data);
     EXPECT_TRUE(text.contains("Version=1\n"));
     EXPECT_TRUE(text.contains("[Score2]\nName=Zoë\nScore=100\nLevel=2\nTime=03:07\n"));
