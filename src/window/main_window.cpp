@@ -21,6 +21,7 @@
 #include "game/labels.h"
 #include "rules/geometry.h"
 #include "window/key_codes.h"
+#include "window/refresh_override.h"
 #include "window/window_look.h"
 
 namespace vardolin {
@@ -311,8 +312,8 @@ bool MainWindow::OnScreen() const {
 
 double MainWindow::RefreshRate() const {
     // VARDOLIN_REFRESH_HZ stands in for the screen, for tests and measurements.
-    if (const char* forced = std::getenv("VARDOLIN_REFRESH_HZ"); forced && *forced)
-        return BelievableRefreshRate(std::strtod(forced, nullptr));
+    if (const std::optional<double> forced = ForcedRefreshRate())
+        return BelievableRefreshRate(*forced);
     const QScreen* display = screen();
     return BelievableRefreshRate(display ? display->refreshRate() : 0.0);
 }

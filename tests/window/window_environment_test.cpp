@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What the window takes from the environment for measurements: the frame log, opened like every
 // file the game writes (a FIFO nothing reads refused at once, the reason given, a failed write or
-// a reader that goes away said once while the game plays on).
+// a reader that goes away said once while the game plays on), and the refresh rate put in the
+// place of the screen's, which must be a plain decimal number.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include "support/window_fixture.h"
 #include "window/frame_log.h"
+#include "window/refresh_override.h"
 
 namespace vardolin::window_testing {
 namespace {
@@ -62,6 +64,33 @@ TEST(FrameLog, AFailedWriteIsSaidOnceAndTheLogClosed) {
                                   c.fault + "; it is closed, and the game plays on\n");
         if (c.path != fifo && reader >= 0) ::close(reader);
     }
+}
+
+TEST(RefreshRate, OnlyAPlainDecimalNumberStandsInForTheScreen) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"60", 60.0},  {"59.94", 59.94}, {"144", 144.0}, {"abc", {}}, {"60abc", {}},
+        {"0x3e8", {}}, {"1e3", {}},      {" 60", {}},    {"+60", {}}, {"-60", {}},
+        {"60.", {}},   {".5", {}},       {"6.0.1", {}},  {"inf", {}}, {"nan", {}},
+    };
+    for (const auto& [text, rate] : cases) EXPECT_EQ(PlainDecimal(text), rate) << text;
+}
+
+// A rate that is not a plain number is said once, however many games read it, and the screen's
+// own rate is used.
+TEST(RefreshRate, AValueThatIsNotAPlainNumberIsSaidOnce) {
+    for (const char* bad : {"abc", "60abc", "0x3e8"}) {
+        RefreshRateForTest screen(bad);
+        StderrCapture err;
+        EXPECT_EQ(ForcedRefreshRate(), std::nullopt);
+        EXPECT_EQ(ForcedRefreshRate(), std::nullopt);
+        EXPECT_EQ(err.Take(), QString("vardolin: VARDOLIN_REFRESH_HZ: \"") + bad +
+                                  "\" is not a plain decimal number of hertz; the screen's own "
+                                  "rate is used\n");
+    }
+    RefreshRateForTest screen("59.94");
+    StderrCapture err;
+    EXPECT_EQ(ForcedRefreshRate(), 59.94);
+    EXPECT_EQ(err.Take(), "");
 }
 
 }  // namespace
