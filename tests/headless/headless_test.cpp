@@ -208,6 +208,9 @@ TEST(Headless, OptionsInEitherFormAndTheirFaults) {
         {{"-platform", "offscreen"}, 2, "vardolin-headless: -platform: no such option\n"},
         {{"game.script"}, 2, "vardolin-headless: \"game.script\" is not an option\n"},
         {{"--script="}, 2, "vardolin-headless: --script: an empty path names no file\n"},
+        {{"--data", "/dev/null"},
+         1,
+         "vardolin-headless: /dev/null: is a device, not a directory\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = Headless(c.args);
