@@ -157,6 +157,15 @@ int ScoreFile::Add(const ScoreEntry& entry) {
     return row;
 }
 
+bool ScoreFile::SaveUnsaved() {
+    if (unsaved_.empty()) return true;
+    int row = -1;
+    lastFault_ = Save(&row);
+    if (!lastFault_.isEmpty()) return false;
+    unsaved_.clear();
+    return true;
+}
+
 QString ScoreFile::Save(int* row) {
     if (access_ == Access::ReadOnly) return "the scores of this game are not kept";
     if (path_.isEmpty()) return "there is no data directory to keep them in";

@@ -42,6 +42,9 @@ class ScoreFile {
     int Add(const ScoreEntry& entry);
     // Why the last game that entered the table is not in the file, in words; empty when it is.
     const QString& LastSaveFault() const { return lastFault_; }
+    // Tries again to write the games of this run that are not in the file yet; true when none
+    // is left out.
+    bool SaveUnsaved();
 
     const QString& Path() const { return path_; }
 

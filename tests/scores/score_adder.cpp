@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
         std::string(argv[1]) == "-" ? ScoreFile::OfPlayer(ScoreFile::Access::ReadWrite)
                                     : std::make_unique<ScoreFile>(QString::fromLocal8Bit(argv[1]));
     const vardolin::ScoreEntry entry{argv[2], std::atoll(argv[3]), 1, "00:42", "2026-12-13"};
-    std::printf("%d\n", file->Add(entry));
+    const int row = file->Add(entry);
+    // A game that finds the lock held while another game saves tries again, as a player would
+    // wait for a busy moment to pass; what is tested is that no game is lost.
+    for (int tries = 0; tries < 100 && !file->SaveUnsaved(); ++tries) {
+    }
+    std::printf("%d\n", row);
     return 0;
 }

@@ -296,7 +296,10 @@ TEST(ScoreFileOnDisk, ALockThatNoGameHoldsNeverStopsASave) {
          [](const QByteArray& lock) { ASSERT_EQ(symlink("/nowhere/at/all", lock.constData()), 0); },
          "is a symbolic link, not a file"},
         {"a link to a file",
-         [](const QByteArray& lock) { ASSERT_EQ(symlink("/etc/hostname", lock.constData()), 0); },
+         [](const QByteArray& lock) {
+             Put(QFile::decodeName(lock + "-target"), "");
+             ASSERT_EQ(symlink((lock + "-target").constData(), lock.constData()), 0);
+         },
          "is a symbolic link, not a file"},
         {"a directory",
          [](const QByteArray& lock) { ASSERT_TRUE(QDir().mkpath(QFile::decodeName(lock) + "/x")); },
@@ -354,6 +357,8 @@ TEST(ScoreFileOnDisk, ALockHeldByAnotherGameIsSaidAndTheGameSavedNextTime) {
     EXPECT_TRUE(QFile::exists(path + ".lock")) << "the lock of a live game was taken away";
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0], file.LastSaveFault() + "; the best scores are not saved");
+    EXPECT_FALSE(file.SaveUnsaved());  // tried again while the lock is still held
+    EXPECT_FALSE(QFile::exists(path));
 
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(10000));
