@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the player's own files are kept between runs, found as the XDG base directory rules say:
-// the data directory (the best scores) and the configuration directory (settings), for every part
-// of the game that keeps something.
+// the data directory (the best scores) and the configuration directory (settings), for whatever
+// the game keeps.
 #pragma once
 
 #include <string>
