@@ -177,10 +177,12 @@ QString ScoreFile::Save(int* row) {
     std::string problem;
     ScoreLock::Result taken = lock.Take(kLockWaitMs, &problem);
     // Nothing but a plain file can be a lock: what stands there instead is kept aside like a
-    // damaged table, and the save goes on.
-    if (taken == ScoreLock::Result::NotALock &&
-        MoveAside(lockPath, QString::fromStdString(problem)))
+    // damaged table, and the save goes on. Another game may have moved it first; either way the
+    // lock is tried again.
+    if (taken == ScoreLock::Result::NotALock) {
+        MoveAside(lockPath, QString::fromStdString(problem));
         taken = lock.Take(kLockWaitMs, &problem);
+    }
     if (taken != ScoreLock::Result::Taken) return lockPath + ": " + QString::fromStdString(problem);
     return SaveLocked(row);
 }

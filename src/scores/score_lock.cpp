@@ -42,11 +42,13 @@ ScoreLock::Result ScoreLock::TryOnce(std::string* fault) {
     if (fd < 0) {
         const int error = errno;
         struct stat standing {};
-        if (::lstat(path_.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode)) {
+        const bool stands = ::lstat(path_.c_str(), &standing) == 0;
+        if (stands && !S_ISREG(standing.st_mode)) {
             *fault = NotAFile(standing.st_mode);
             return Result::NotALock;
         }
-        *fault = std::string("cannot be made: ") + std::strerror(error);
+        *fault =
+            std::string(stands ? "cannot be opened: " : "cannot be made: ") + std::strerror(error);
         return Result::Failed;
     }
     struct stat opened {};
