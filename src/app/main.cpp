@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/toolkit_options.h"
 #include "draw/game_files.h"
 #include "options/option_reader.h"
 #include "vardolin/version.h"
@@ -55,6 +56,12 @@ int main(int argc, char* argv[]) {
         std::fputs((line.help ? vardolin::Usage() : vardolin::VersionText("vardolin")).c_str(),
                    stdout);
         return 0;
+    }
+    // The toolkit would hang on a FIFO for a style sheet, or abort on a platform it lacks.
+    if (const std::string fault = vardolin::CheckToolkitOptions({argv, argv + argc});
+        !fault.empty()) {
+        std::fprintf(stderr, "vardolin: %s\n", fault.c_str());
+        return 2;
     }
 
     // The zoom the player chose scales the whole window; the toolkit takes it only as it starts.

@@ -18,6 +18,7 @@
 #include "rules/geometry.h"
 #include "vardolin/install_paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vardolin {
@@ -59,6 +60,15 @@ QImage DecodedPicture(const std::string& bytes, QSize keep) {
         std::memcpy(image.scanLine(y), runs->pixels.data() + size_t(y) * size_t(runs->width),
                     size_t(width));
     return image;
+}
+
+// What stands where a directory was named, in words.
+QString NotADirectory(mode_t mode) {
+    if (S_ISREG(mode)) return "is a file, not a directory";
+    if (S_ISFIFO(mode)) return "is a FIFO, not a directory";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a directory";
+    if (S_ISSOCK(mode)) return "is a socket, not a directory";
+    return "is not a directory";
 }
 
 }  // namespace
@@ -216,7 +226,16 @@ std::optional<QString> GameFilesNear(const QString& programDirectory, QString* e
 }
 
 std::optional<QString> FindGameFiles(const std::optional<QString>& dataOption, QString* error) {
-    if (dataOption) return dataOption;
+    if (dataOption) {
+        // The fault is the directory's, not that of the first file looked for in it.
+        struct stat status {};
+        if (::stat(QFile::encodeName(*dataOption).constData(), &status) == 0 &&
+            !S_ISDIR(status.st_mode)) {
+            *error = *dataOption + ": " + NotADirectory(status.st_mode);
+            return std::nullopt;
+        }
+        return dataOption;
+    }
     const QString programDirectory = ProgramDirectory(error);
     if (programDirectory.isEmpty()) return std::nullopt;
     return GameFilesNear(programDirectory, error);

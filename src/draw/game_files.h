@@ -67,7 +67,8 @@ QString ProgramDirectory(QString* error);
 std::optional<QString> GameFilesNear(const QString& programDirectory, QString* error);
 
 // The directory both programs read the game's files from: the --data directory when one was
-// given, else the place found near the running program. Never the working directory.
+// given (nothing, with the fault, when it names something that is not a directory), else the
+// place found near the running program. Never the working directory.
 std::optional<QString> FindGameFiles(const std::optional<QString>& dataOption, QString* error);
 
 }  // namespace vardolin

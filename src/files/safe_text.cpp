@@ -9,11 +9,18 @@ namespace vardolin {
 
 namespace {
 
-// The length of the valid UTF-8 sequence at text[i] that encodes a printable character, or 0.
-std::size_t PrintableSequence(std::string_view text, std::size_t i) {
+// The UTF-8 sequence at text[i]: its length and the character it encodes; length 0 when the
+// bytes there are no valid sequence (overlong forms, surrogates and code points past Unicode
+// included).
+struct Sequence {
+    std::size_t length = 0;
+    uint32_t code = 0;
+};
+
+Sequence DecodeAt(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return uint8_t(text[k]); };
     const uint8_t lead = byte(i);
-    if (lead >= 0x20 && lead < 0x7f) return 1;
+    if (lead < 0x80) return {1, lead};
     std::size_t length = 0;
     uint32_t code = 0;
     if (lead >= 0xc2 && lead <= 0xdf) {
@@ -26,27 +33,42 @@ std::size_t PrintableSequence(std::string_view text, std::size_t i) {
         length = 4;
         code = lead & 0x07;
     } else {
-        return 0;
+        return {};
     }
-    if (i + length > text.size()) return 0;
+    if (i + length > text.size()) return {};
     for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xc0) != 0x80) return 0;
+        if ((byte(i + k) & 0xc0) != 0x80) return {};
         code = code << 6 | (byte(i + k) & 0x3f);
     }
-    // Overlong forms, surrogates, code points past Unicode, the C1 controls and the invisible
-    // marks that reorder or hide text (byte order mark, direction overrides, zero widths) are
-    // not printed as they are.
     const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) return {};
+    return {length, code};
+}
+
+// The length of the valid UTF-8 sequence at text[i] that encodes a printable character, or 0.
+std::size_t PrintableSequence(std::string_view text, std::size_t i) {
+    const Sequence s = DecodeAt(text, i);
+    const uint32_t code = s.code;
+    // Controls and the invisible marks that reorder or hide text (byte order mark, direction
+    // overrides, zero widths) are not printed as they are.
     const bool invisible = (code >= 0x200b && code <= 0x200f) ||
                            (code >= 0x202a && code <= 0x202e) ||
                            (code >= 0x2060 && code <= 0x2069) || code == 0xfeff;
-    if (code < smallest[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff ||
-        (code >= 0x80 && code <= 0x9f) || invisible)
+    if (s.length == 0 || code < 0x20 || code == 0x7f || (code >= 0x80 && code <= 0x9f) || invisible)
         return 0;
-    return length;
+    return s.length;
 }
 
 }  // namespace
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = DecodeAt(text, i).length;
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
 
 std::string SafeText(std::string_view text, std::size_t maxChars) {
     std::string out;

@@ -13,4 +13,8 @@ namespace vardolin {
 // invalid sequences, NUL) is shown as \xNN. More than maxChars characters are cut, with "...".
 std::string SafeText(std::string_view text, std::size_t maxChars = 40);
 
+// True when the bytes are UTF-8 throughout: no stray byte, overlong form, surrogate or code point
+// past Unicode. Names of files that the toolkit opens must be, or it would open another file.
+bool IsUtf8(std::string_view text);
+
 }  // namespace vardolin

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // vardolin-headless: plays the game without a screen, from a script or by the demo player, with a
 // clock made of passes, so a run depends only on its options and can be traced and checked.
-#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +24,8 @@
 #include "game/unattended.h"
 #include "game/whole_game.h"
 #include "headless/headless_run.h"
+#include "headless/recording.h"
+#include "headless/run_signals.h"
 #include "options/option_reader.h"
 
 #include <unistd.h>
@@ -70,7 +71,8 @@ std::string Usage() {
            "An option's value may follow it or be joined to it by \"=\" (--rate=300).\n"
            "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a "
            "breach,\n4 the trace or the recording could not be written.\n"
-           "A paused run with no input left stops; Ctrl-C ends a run as its last pass would.\n";
+           "A paused run with no pause left in its input stops; Ctrl-C, SIGTERM and SIGHUP end a\n"
+           "run as its last pass would.\n";
 }
 
 // Reads the options; an empty string when they can be used, else what is wrong.
@@ -151,55 +153,9 @@ struct Summary {
     double total = 0;
 };
 
-// The run an interrupt (Ctrl-C) stops: it ends as after its last pass, recording included.
-HeadlessRun* interrupted = nullptr;
-
-// A recording is written to a file of its own beside the one asked for, and takes that name only
-// when the run has ended; a run that fails to start, or whose writes fail, leaves an earlier
-// recording as it was. What is not a plain file (a terminal, a pipe, a device) is written to
-// directly: nothing may ever be moved over it.
-class Recording {
-  public:
-    explicit Recording(std::string path) : path_(std::move(path)) {}
-    Recording(const Recording&) = delete;
-    Recording& operator=(const Recording&) = delete;
-    ~Recording() {
-        if (file_) std::fclose(file_);
-        if (!temp_.empty()) std::remove(temp_.c_str());
-    }
-    bool Open() {
-        if (path_.empty()) return true;
-        struct stat status {};
-        if (stat(path_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-            file_ = std::fopen(path_.c_str(), "w");
-            return file_ != nullptr;
-        }
-        std::string name = path_ + ".XXXXXX";
-        const int fd = mkstemp(name.data());
-        if (fd < 0) return false;
-        temp_ = name;
-        file_ = fdopen(fd, "w");
-        return file_ != nullptr;
-    }
-    std::FILE* File() const { return file_; }
-    // Moves the finished recording into place; false when it could not be written whole.
-    bool Commit() {
-        if (!file_) return true;
-        const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (!written || !closed) return false;
-        if (temp_.empty()) return true;  // written directly
-        if (std::rename(temp_.c_str(), path_.c_str()) != 0) return false;
-        temp_.clear();
-        return true;
-    }
-
-  private:
-    std::string path_;
-    std::string temp_;
-    std::FILE* file_ = nullptr;
-};
+// Set by an interrupt, a hang-up or a kill: the run ends as after its last pass, recording
+// included.
+std::atomic<bool> stopAsked = false;
 
 int Run(const Options& o, const QString& dataDir) {
     std::vector<ScriptEvent> script;
@@ -227,10 +183,10 @@ int Run(const Options& o, const QString& dataDir) {
     start.Random.seed(o.seed);
     DrawGrid(pictures.Pictures().Picture1);
     // Only a run that has started may touch the recording, and only once it ends.
-    Recording record(o.record);
-    if (!record.Open()) {
-        std::fprintf(stderr, "vardolin-headless: %s: cannot be written: %s\n",
-                     SafeText(o.record).c_str(), std::strerror(errno));
+    RecordingOutput record(o.record);
+    if (std::string fault; !record.Open(&fault)) {
+        std::fprintf(stderr, "vardolin-headless: %s: %s\n", SafeText(o.record).c_str(),
+                     fault.c_str());
         return 2;
     }
 
@@ -243,8 +199,7 @@ int Run(const Options& o, const QString& dataDir) {
         std::move(start), [&run] { return run.Clock(); }, controls, view, o.window.rate);
     run.Attach(game);
     run.RecordTo(record.File());
-    interrupted = &run;
-    std::signal(SIGINT, [](int) { interrupted->Stop(); });
+    run.StopWhen(&stopAsked);
     game.Watch(&run);
     DemoPlayer demo;
     if (o.autoplay) game.SetAutoplay(DemoAutoplay(demo));
@@ -273,7 +228,6 @@ int Run(const Options& o, const QString& dataDir) {
                  "passes %lld, %.0f passes/s\n",
                  sum.games, pieces, rows, sum.best, sum.games ? sum.total / double(sum.games) : 0.0,
                  passes, double(passes) / seconds);
-    std::signal(SIGINT, SIG_DFL);
     if (run.Stalled())
         std::fprintf(stderr, "vardolin-headless: paused with no input left to go on: stopped\n");
     std::string unwritten = run.WriteFault();
@@ -295,6 +249,10 @@ int Run(const Options& o, const QString& dataDir) {
 }  // namespace vardolin
 
 int main(int argc, char* argv[]) {
+    // Before anything opens a file that could take the number of a closed stream.
+    vardolin::HoldClosedStandardStreams();
+    // From the start, so that no signal can leave a temporary recording behind.
+    vardolin::StopOnSignals(&vardolin::stopAsked);
     QCoreApplication app(argc, argv);
     vardolin::Options options;
     const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);

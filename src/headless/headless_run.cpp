@@ -3,6 +3,8 @@
 // checks of the game's rules.
 #include "headless/headless_run.h"
 
+#include <algorithm>
+
 #include "draw/surface.h"
 #include "files/trace.h"
 #include "rules/geometry.h"
@@ -20,7 +22,20 @@ bool HeadlessRun::Closing() const {
 }
 
 void HeadlessRun::WaitForEvent() {
-    if (nextEvent_ >= script_.size()) stalled_ = true;
+    // Only the Pause command ends a pause: a press, a release or Skip Level leaves the game
+    // standing still, and the demo player touches nothing meanwhile.
+    const auto rest = script_.begin() + std::ptrdiff_t(nextEvent_);
+    const bool canGoOn = std::any_of(
+        rest, script_.end(), [](const ScriptEvent& e) { return e.input.kind == InputKind::Pause; });
+    if (!canGoOn) {
+        stalled_ = true;
+        return;
+    }
+    // The paused passes before the next event change nothing and write nothing: the run goes
+    // straight to the last of them, however far off the event is, and counts them all the same.
+    long long lastQuiet = script_[nextEvent_].pass - 1;
+    if (options_.passes > 0) lastQuiet = std::min(lastQuiet, options_.passes);
+    pass_ = std::max(pass_, lastQuiet);
 }
 
 // A failed write stops the run: a trace or a recording with a hole in it would mislead.
@@ -32,7 +47,7 @@ void HeadlessRun::PumpEvents() {
     ++pass_;
     gameOver_ = false;
     if (call_ && pass_ % callEvery_ == 0) call_();
-    if (stopAsked_) stopped_ = true;
+    if (stopAsked_ && stopAsked_->load()) stopped_ = true;
     if (Closing()) {
         cutAtPump_ = true;
         return;

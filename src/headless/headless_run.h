@@ -53,14 +53,16 @@ class HeadlessRun : public GameHost, public GameObserver {
     const std::string& Breach() const { return breach_; }
     // What could not be written (the trace or the recording); empty while all was.
     const std::string& WriteFault() const { return writeFault_; }
-    // True when the run stopped paused with no input left that could ever resume it.
+    // True when the run stopped paused with no pause left in its script to resume it.
     bool Stalled() const { return stalled_; }
-    // Ends the run before the next pass, as an interrupt does. The request is taken up only at
-    // the next pump, so the pass under way runs whole and the run ends between two passes.
-    void Stop() { stopAsked_ = true; }
+    // Ends the run before the next pass once *asked is set, as an interrupt does. The request is
+    // taken up only at the next pump, so the pass under way runs whole and the run ends between
+    // two passes.
+    void StopWhen(const std::atomic<bool>* asked) { stopAsked_ = asked; }
 
     void PumpEvents() override;
-    // Nothing else can wake a paused run: once its script is spent, it stops.
+    // Nothing but a pause in the script can wake a paused run: with none left, it stops; with
+    // one to come, the run moves on to the pass before the next event.
     void WaitForEvent() override;
     bool Closing() const override;
 
@@ -92,7 +94,7 @@ class HeadlessRun : public GameHost, public GameObserver {
     std::string breach_;
     std::string writeFault_;
     bool stalled_ = false;
-    std::atomic<bool> stopAsked_ = false;  // set by an interrupt
+    const std::atomic<bool>* stopAsked_ = nullptr;  // set by a signal
     bool stopped_ = false;
 };
 

@@ -8,11 +8,13 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "rules/geometry.h"
+#include "scores/score_text.h"
 
 namespace vardolin {
 
@@ -35,7 +37,7 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
     dialog->setLabelText(Tr("Your game is one of the ten best. Your name:"));
     dialog->setTextValue(suggested);
     dialog->setMaximumWidth(kDialogMaxWidth);
-    if (auto* edit = dialog->findChild<QLineEdit*>()) edit->setMaxLength(kMaxNameLength);
+    if (auto* edit = dialog->findChild<QLineEdit*>()) edit->setMaxLength(kNameUnits);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answered](int result) {
         if (result == QDialog::Accepted)
             answered(dialog->textValue());
@@ -46,7 +48,7 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
 }
 
 void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
-                    std::function<void()> closed) {
+                    std::function<void()> closed, const QString& notSaved) {
     auto* shown = new QDialog(parent);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     QDialog& dialog = *shown;
@@ -87,6 +89,13 @@ void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
     for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
     grid->setMinimumHeight(height);
     layout->addWidget(grid);
+    if (!notSaved.isEmpty()) {
+        // The game stands in the table, but a player must not believe it will be there tomorrow.
+        auto* note = new QLabel(Tr("Your game is not saved: %1.").arg(notSaved), &dialog);
+        note->setObjectName("NotSavedNote");
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

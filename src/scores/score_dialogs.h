@@ -19,8 +19,9 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
                    std::function<void(std::optional<QString>)> answered);
 
 // Shows the table, the row marked (-1 for none) standing out, and returns at once; closed is
-// called when the player has closed it.
+// called when the player has closed it. notSaved, when not empty, says why the marked game is in
+// the table of this run only and not in the file.
 void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
-                    std::function<void()> closed);
+                    std::function<void()> closed, const QString& notSaved = {});
 
 }  // namespace vardolin

@@ -7,18 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
-#include <QStringDecoder>
 #include <cstdio>
-#include <map>
+#include <filesystem>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include "files/input_file.h"
+#include "files/user_directories.h"
+#include "scores/score_lock.h"
 
 namespace vardolin {
 
@@ -33,106 +31,50 @@ QString AccountName() {
     return full.isEmpty() ? CleanName(QString::fromLocal8Bit(account->pw_name)) : full;
 }
 
-constexpr int kFormatVersion = 1;
-// Another game holds the lock only while it writes a few hundred bytes.
-constexpr int kLockWaitMs = 5000;
+// Another game holds the lock only while it writes a few hundred bytes; a game that holds it
+// longer is stuck, and waiting on it would freeze the window.
+constexpr int kLockWaitMs = 200;
 // Ten rows take well under a kilobyte; anything far larger is not a table of best scores.
 constexpr std::size_t kMaxScoreFileBytes = 64 * 1024;
 
-using Section = std::map<QString, QString>;
+std::string Bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
-bool ReadEntry(const Section& s, ScoreEntry* entry) {
-    static const QRegularExpression time("^\\d\\d:\\d\\d$");
-    static const QRegularExpression date("^\\d{4}-\\d\\d-\\d\\d$");
-    const auto field = [&s](const char* key) -> std::optional<QString> {
-        const auto it = s.find(QString::fromLatin1(key));
-        if (it == s.end()) return std::nullopt;
-        return it->second;
-    };
-    const auto name = field("Name"), score = field("Score"), level = field("Level"),
-               clock = field("Time"), day = field("Date");
-    if (!name || !score || !level || !clock || !day) return false;
-    bool scoreOk = false, levelOk = false;
-    entry->name = CleanName(*name).toStdString();
-    entry->score = score->toLongLong(&scoreOk);
-    entry->level = level->toInt(&levelOk);
-    entry->time = clock->toStdString();
-    entry->date = day->toStdString();
-    return scoreOk && levelOk && entry->score >= 0 && entry->level >= 1 &&
-           time.match(*clock).hasMatch() && date.match(*day).hasMatch();
+bool Exists(const QString& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(Bytes(path), ignored).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+// Makes the folder and the folders above it; empty when it stands, else why not.
+QString MakeFolder(const QString& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(Bytes(folder), error);
+    if (!error) return {};
+    return QString("%1: cannot make the folder for the best scores (%2)")
+        .arg(folder, QString::fromLocal8Bit(error.message()));
 }
 
 }  // namespace
 
-QByteArray FormatScores(const ScoreData& data) {
-    QString text =
-        "# Vardolin's best scores, best first. The game writes this file whole after each\n"
-        "# game that enters the table; Time is the game's clock at its end.\n"
-        "[Vardolin]\n";
-    text += QString("Version=%1\n").arg(kFormatVersion);
-    if (!data.lastName.isEmpty()) text += "LastName=" + CleanName(data.lastName) + "\n";
-    int row = 0;
-    for (const ScoreEntry& e : data.table) {
-        text += QString("\n[Score%1]\nName=%2\nScore=%3\nLevel=%4\nTime=%5\nDate=%6\n")
-                    .arg(++row)
-                    .arg(CleanName(QString::fromStdString(e.name)))
-                    .arg(e.score)
-                    .arg(e.level)
-                    .arg(QString::fromStdString(e.time), QString::fromStdString(e.date));
-    }
-    return text.toUtf8();
+QString DefaultScorePath(QString* note) {
+    const UserDirectory data = FindUserDirectory(UserFolder::Data);
+    if (note) *note = QString::fromStdString(data.note);
+    if (data.path.empty()) return {};
+    return QDir(QFile::decodeName(QByteArray::fromStdString(data.path)))
+        .filePath("vardolin/scores.ini");
 }
 
-std::optional<ScoreData> ParseScores(const QByteArray& bytes) {
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString text = decode(bytes);
-    if (decode.hasError()) return std::nullopt;
-    std::map<QString, Section> sections;
-    QString current;
-    for (QString line : text.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith(';')) continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            current = line.mid(1, line.size() - 2);
-            if (sections.count(current)) return std::nullopt;  // a section twice
-            sections[current];
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (current.isEmpty() || equals <= 0) return std::nullopt;
-        sections[current][line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
-    }
-    const auto head = sections.find("Vardolin");
-    if (head == sections.end() || head->second["Version"] != QString::number(kFormatVersion))
-        return std::nullopt;
-    ScoreData data;
-    data.lastName = CleanName(head->second["LastName"]);
-    for (const auto& [name, section] : sections) {
-        if (name == "Vardolin") continue;
-        static const QRegularExpression row("^Score([1-9]|10)$");
-        ScoreEntry entry;
-        if (!row.match(name).hasMatch() || !ReadEntry(section, &entry)) return std::nullopt;
-        data.table.push_back(entry);
-    }
-    // The rows are read in name order; the scores put them back in theirs.
-    data.table = MergeTables(data.table, {});
-    return data;
-}
+ScoreFile::ScoreFile(QString path, Report report, Access access)
+    : path_(std::move(path)), report_(std::move(report)), access_(access) {}
 
-QString DefaultScorePath() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(base).filePath("vardolin/scores.ini");
+std::unique_ptr<ScoreFile> ScoreFile::OfPlayer(Access access, Report report) {
+    QString note;
+    auto file = std::make_unique<ScoreFile>(DefaultScorePath(&note), std::move(report), access);
+    if (!note.isEmpty()) file->Tell(note);
+    return file;
 }
-
-QString CleanName(const QString& name) {
-    QString clean;
-    for (const QChar c : name)
-        if (!c.isNonCharacter() && c.category() != QChar::Other_Control) clean += c;
-    return clean.trimmed().left(kMaxNameLength).trimmed();
-}
-
-ScoreFile::ScoreFile(QString path, Report report)
-    : path_(std::move(path)), report_(std::move(report)) {}
 
 void ScoreFile::Tell(const QString& message) const {
     if (report_)
@@ -142,12 +84,12 @@ void ScoreFile::Tell(const QString& message) const {
 }
 
 ScoreFile::Read ScoreFile::ReadFile(ScoreData* data, QString* fault) const {
-    if (!QFileInfo::exists(path_)) return Read::Missing;
+    if (path_.isEmpty() || !QFileInfo::exists(path_)) return Read::Missing;
     // Opened like every file the game reads: a FIFO or a device in its place cannot hold the
     // game, and a huge file is not read at all.
     std::string problem;
     const std::optional<std::string> bytes =
-        ReadPlainFile(QFile::encodeName(path_).toStdString(), kMaxScoreFileBytes, &problem);
+        ReadPlainFile(Bytes(path_), kMaxScoreFileBytes, &problem);
     if (!bytes) {
         *fault = QString::fromStdString(problem);
         return Read::Damaged;
@@ -162,18 +104,24 @@ ScoreFile::Read ScoreFile::ReadFile(ScoreData* data, QString* fault) const {
     return Read::Good;
 }
 
-bool ScoreFile::MoveAside(const QString& fault) {
+bool ScoreFile::MoveAside(const QString& path, const QString& fault) {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-    QString aside = path_ + ".damaged-" + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path_ + ".damaged-" + stamp + "-" + QString::number(n);
-    if (QFile::rename(path_, aside)) {
-        Tell(QString("%1: %2; kept as %3, the best scores start anew").arg(path_, fault, aside));
+    QString aside = path + ".damaged-" + stamp;
+    for (int n = 2; Exists(aside); ++n)
+        aside = path + ".damaged-" + stamp + "-" + QString::number(n);
+    // A link is moved as the link it is, never the file it leads to.
+    if (std::rename(Bytes(path).c_str(), Bytes(aside).c_str()) == 0) {
+        Tell(QString("%1: %2; kept as %3, %4")
+                 .arg(path, fault, aside,
+                      path == path_ ? "the best scores start anew" : "the best scores are saved"));
         return true;
     }
-    Tell(QString("%1: %2, and it cannot be moved aside; no best scores are saved this time")
-             .arg(path_, fault));
-    writable_ = false;
+    if (path == path_) {
+        Tell(QString("%1: %2, and it cannot be moved aside; no best scores are saved this time")
+                 .arg(path, fault));
+        writable_ = false;
+        faultReported_ = true;  // that said it all
+    }
     return false;
 }
 
@@ -183,7 +131,11 @@ const ScoreTable& ScoreFile::Table() {
         QString fault;
         if (ReadFile(&data_, &fault) == Read::Damaged) {
             data_ = {};
-            MoveAside(fault);
+            // A game whose scores are not kept leaves the file where it is for one that is.
+            if (access_ == Access::ReadWrite)
+                MoveAside(path_, fault);
+            else
+                Tell(QString("%1: %2; left as it is").arg(path_, fault));
         }
     }
     return data_.table;
@@ -201,51 +153,70 @@ QString ScoreFile::SuggestedName() {
 
 int ScoreFile::Add(const ScoreEntry& entry) {
     Table();
-    ScoreData data = data_;
-    data.lastName = QString::fromStdString(entry.name);
-    const int row = AddToTable(data.table, entry);
-    if (row < 0 || !writable_) {
-        data_ = data;
-        return row;
+    const int row = AddToTable(data_.table, entry);
+    if (row < 0) return row;
+    data_.lastName = QString::fromStdString(entry.name);
+    unsaved_.push_back(entry);
+    int savedRow = row;
+    lastFault_ = Save(&savedRow);
+    if (lastFault_.isEmpty()) {
+        unsaved_.clear();
+        return savedRow;
     }
-    const QString dir = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(dir)) {
-        if (!dirReported_) Tell(QString("%1: cannot make the folder for the best scores").arg(dir));
-        dirReported_ = true;
-        data_ = data;
-        return row;
+    // Said once on standard error; the window shows it with every table it concerns.
+    if (!faultReported_) Tell(lastFault_ + "; the best scores are not saved");
+    faultReported_ = true;
+    return row;
+}
+
+bool ScoreFile::SaveUnsaved() {
+    if (unsaved_.empty()) return true;
+    int row = -1;
+    lastFault_ = Save(&row);
+    if (!lastFault_.isEmpty()) return false;
+    unsaved_.clear();
+    return true;
+}
+
+QString ScoreFile::Save(int* row) {
+    if (access_ == Access::ReadOnly) return "the scores of this game are not kept";
+    if (path_.isEmpty()) return "there is no data directory to keep them in";
+    if (!writable_) return path_ + ": a damaged file that cannot be moved aside is in the way";
+    if (const QString fault = MakeFolder(QFileInfo(path_).absolutePath()); !fault.isEmpty())
+        return fault;
+    const QString lockPath = path_ + ".lock";
+    ScoreLock lock(Bytes(lockPath));
+    std::string problem;
+    ScoreLock::Result taken = lock.Take(kLockWaitMs, &problem);
+    // Nothing but a plain file can be a lock: what stands there instead is kept aside like a
+    // damaged table, and the save goes on. Another game may have moved it first; either way the
+    // lock is tried again.
+    if (taken == ScoreLock::Result::NotALock) {
+        MoveAside(lockPath, QString::fromStdString(problem));
+        taken = lock.Take(kLockWaitMs, &problem);
     }
-    QLockFile lock(path_ + ".lock");
-    if (!lock.tryLock(kLockWaitMs)) {
-        if (!dirReported_)
-            Tell(QString("%1.lock: cannot take the lock (%2); the best scores are not saved")
-                     .arg(path_)
-                     .arg(int(lock.error())));
-        dirReported_ = true;
-        data_ = data;
-        return row;
-    }
+    if (taken != ScoreLock::Result::Taken) return lockPath + ": " + QString::fromStdString(problem);
+    return SaveLocked(row);
+}
+
+QString ScoreFile::SaveLocked(int* row) {
     // What another game wrote since this one read the file counts as much as this game.
     ScoreData fresh;
     QString fault;
-    const Read read = ReadFile(&fresh, &fault);
-    if (read == Read::Damaged && !MoveAside(fault)) {
-        data_ = data;
-        return row;
-    }
-    fresh.lastName = data.lastName;
-    const int savedRow = AddToTable(fresh.table, entry);
+    if (ReadFile(&fresh, &fault) == Read::Damaged && !MoveAside(path_, fault))
+        return path_ + ": " + fault + ", and it cannot be moved aside";
+    fresh.lastName = data_.lastName;
+    for (const ScoreEntry& game : unsaved_) *row = AddToTable(fresh.table, game);
+    if (!Write(fresh, &fault)) return fault;
     data_ = fresh;
-    Write(fresh);
-    return savedRow;
+    return {};
 }
 
-bool ScoreFile::Write(const ScoreData& data) {
+bool ScoreFile::Write(const ScoreData& data, QString* fault) {
     QSaveFile file(path_);
     if (file.open(QIODevice::WriteOnly) && file.write(FormatScores(data)) >= 0 && file.commit())
         return true;
-    if (!dirReported_) Tell(QString("%1: cannot be written (%2)").arg(path_, file.errorString()));
-    dirReported_ = true;
+    *fault = QString("%1: cannot be written (%2)").arg(path_, file.errorString());
     return false;
 }
 

@@ -3,34 +3,41 @@
 // time and the pass, written to the file that VARDOLIN_FRAME_LOG names.
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <string>
 
 namespace vardolin {
 
 // Lines, with NS the steady clock in nanoseconds:
 //   frame NS PASS   the picture of the game's pass PASS went to the screen
 //   key NS PASSES   a key press reached the game after PASSES passes of the game
-// Each line is written at once, so a log of a program that was killed is whole.
+// Each line is written at once, so a log of a program that was killed is whole. The log is
+// opened like every file the game writes: never waiting on it. A write that fails (a full disk,
+// a reader that has gone or cannot keep up) is said once and the log closed; the game plays on.
 class FrameLog {
   public:
     // Logs to the file named by VARDOLIN_FRAME_LOG; logs nothing when it is unset or empty, or
-    // when the file cannot be opened (which is said on standard error).
+    // when the file cannot be opened (which is said on standard error, with why).
     static FrameLog FromEnvironment();
 
     FrameLog() = default;
-    explicit FrameLog(const char* path);
+    explicit FrameLog(const std::string& path);
+    FrameLog(FrameLog&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
+        other.fd_ = -1;
+    }
+    FrameLog& operator=(FrameLog&&) = delete;
+    FrameLog(const FrameLog&) = delete;
+    ~FrameLog() { Close(); }
 
+    bool On() const { return fd_ >= 0; }
     void Frame(long long pass) { Line("frame", pass); }
     void Key(long long passes) { Line("key", passes); }
 
   private:
     void Line(const char* what, long long pass);
+    void Close();
 
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
+    int fd_ = -1;
+    std::string path_;
 };
 
 }  // namespace vardolin

@@ -16,6 +16,7 @@
 #include "game/labels.h"
 #include "rules/geometry.h"
 #include "window/key_codes.h"
+#include "window/refresh_override.h"
 #include "window/window_look.h"
 
 namespace vardolin {

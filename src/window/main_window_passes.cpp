@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "window/main_window.h"
+#include "window/refresh_override.h"
 
 namespace vardolin {
 
@@ -89,8 +90,8 @@ bool MainWindow::OnScreen() const {
 
 double MainWindow::RefreshRate() const {
     // VARDOLIN_REFRESH_HZ stands in for the screen, for tests and measurements.
-    if (const char* forced = std::getenv("VARDOLIN_REFRESH_HZ"); forced && *forced)
-        return BelievableRefreshRate(std::strtod(forced, nullptr));
+    if (const std::optional<double> forced = ForcedRefreshRate())
+        return BelievableRefreshRate(*forced);
     const QScreen* display = screen();
     return BelievableRefreshRate(display ? display->refreshRate() : 0.0);
 }

@@ -15,7 +15,10 @@ bool MainWindow::ScoresKept() const {
 }
 
 ScoreFile& MainWindow::Scores() {
-    if (!scores_) scores_ = std::make_unique<ScoreFile>(DefaultScorePath());
+    // Only a game whose scores are kept may change the file, even to move a damaged one aside.
+    if (!scores_)
+        scores_ = ScoreFile::OfPlayer(ScoresKept() ? ScoreFile::Access::ReadWrite
+                                                   : ScoreFile::Access::ReadOnly);
     return *scores_;
 }
 
@@ -53,7 +56,9 @@ void MainWindow::ShowScores(int marked) {
         showScores(table, marked);
         SetHeld(scoresOpen_, false);
     } else {
-        ShowScoreTable(this, table, marked, [this] { SetHeld(scoresOpen_, false); });
+        ShowScoreTable(
+            this, table, marked, [this] { SetHeld(scoresOpen_, false); },
+            marked >= 0 ? Scores().LastSaveFault() : QString());
     }
 }
 

@@ -37,5 +37,15 @@ TEST(SafeText, CutsLongWordsWithAnEllipsis) {
     EXPECT_EQ(SafeText("abcdef", 3), "abc...");
 }
 
+// Names of files must be UTF-8 throughout to be kept exactly; printable or not does not matter.
+TEST(SafeText, TellsUtf8FromOtherBytes) {
+    for (const char* good : {"", "plain", "caf\xc3\xa9", "\x01\x7f", "\xf0\x9f\x98\x80",
+                             "\xe2\x80\xae", "\xef\xbf\xbf"})
+        EXPECT_TRUE(IsUtf8(good)) << SafeText(good);
+    for (const char* bad :
+         {"caf\xe9", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80", "\xe2\x80"})
+        EXPECT_FALSE(IsUtf8(bad)) << SafeText(bad);
+}
+
 }  // namespace
 }  // namespace vardolin

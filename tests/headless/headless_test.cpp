@@ -1,56 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The headless runner as a program: replays, traces, the pass clock, checks and its failures.
+// The headless runner as a program: replays, traces, the pass clock, checks, its options and the
+// files it refuses.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QThread>
-#include <csignal>
+
+#include "support/headless_runs.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-RunResult Headless(const QStringList& args) {
-    QProcess p;
-    p.start(VARDOLIN_HEADLESS, args);
-    EXPECT_TRUE(p.waitForFinished(120000)) << args.join(' ').toStdString();
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QStringList Lines(const QString& text, const QString& start) {
-    QStringList lines;
-    for (const QString& line : text.split('\n'))
-        if (line.startsWith(start)) lines << line;
-    return lines;
-}
-
-// The number after "key": in a JSON line.
-QString Field(const QString& line, const QString& key) {
-    const int at = line.indexOf("\"" + key + "\":") + key.size() + 3;
-    return line.mid(at, line.indexOf(QRegularExpression("[,}]"), at) - at);
-}
-
-QString WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& text) {
-    const QString path = QDir(dir.path()).filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    return path;
-}
+using namespace vardolin::headless_testing;
 
 TEST(Headless, ARecordedGameReplaysToTheSameTrace) {
     QTemporaryDir dir;
@@ -208,6 +170,9 @@ TEST(Headless, OptionsInEitherFormAndTheirFaults) {
         {{"-platform", "offscreen"}, 2, "vardolin-headless: -platform: no such option\n"},
         {{"game.script"}, 2, "vardolin-headless: \"game.script\" is not an option\n"},
         {{"--script="}, 2, "vardolin-headless: --script: an empty path names no file\n"},
+        {{"--data", "/dev/null"},
+         1,
+         "vardolin-headless: /dev/null: is a device, not a directory\n"},
     };
     for (const Case& c : cases) {
         const RunResult run = Headless(c.args);
@@ -259,20 +224,6 @@ TEST(Headless, FindsTheDataDirectoryOfAnUnpackedPackage) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
-// Runs a shell line in the given locale, with the test's directory as $1 and the program as $2:
-// the way to hand the program bytes that are not UTF-8, which QProcess would encode anew.
-RunResult InShell(const QString& line, const QTemporaryDir& dir, const char* locale) {
-    QProcess p;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LC_ALL", locale);
-    p.setProcessEnvironment(environment);
-    p.start("/bin/sh",
-            {"-c", "d=\"$1/$(printf 'caf\\351')\"; " + line, "sh", dir.path(), VARDOLIN_HEADLESS});
-    EXPECT_TRUE(p.waitForFinished(60000)) << line.toStdString();
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 // A directory whose name holds the byte 0xE9 (not UTF-8): script and record files in it are used
 // by their exact bytes; as a data directory, or as the program's own, it is refused, never
 // replaced by a name that means another directory.
@@ -300,86 +251,6 @@ TEST(Headless, PathsKeepTheirBytesOrAreRefused) {
                                "\" is not valid UTF-8, so its files cannot be opened\n")
             << locale;
     }
-}
-
-// Runs that could never end, or lose what they write, stop and say so; an earlier recording
-// survives a run that fails to start.
-TEST(Headless, PausedWithNoInputLeftStops) {
-    QTemporaryDir dir;
-    const QString script = WriteFile(dir, "paused.script", "5 pause\n");
-    const RunResult r = Headless({"--script", script});
-    EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("paused with no input left to go on: stopped"))
-        << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("games 0,")) << r.err.toStdString();
-}
-
-TEST(Headless, OutputThatCannotBeWrittenStopsTheRun) {
-    const RunResult record = Headless({"--autoplay", "--passes", "5000", "--record", "/dev/full"});
-    EXPECT_EQ(record.status, 4) << record.err.toStdString();
-    EXPECT_TRUE(record.err.contains("the recording could not be written (/dev/full)"))
-        << record.err.toStdString();
-    EXPECT_FALSE(QFileInfo("/dev/full").isFile()) << "a device was replaced by a file";
-
-    QProcess traced;
-    traced.setStandardOutputFile("/dev/full");
-    traced.start(VARDOLIN_HEADLESS, {"--autoplay", "--passes", "5000", "--trace"});
-    ASSERT_TRUE(traced.waitForFinished(120000));
-    EXPECT_EQ(traced.exitCode(), 4);
-    EXPECT_TRUE(QString(traced.readAllStandardError()).contains("the trace could not be written"));
-}
-
-TEST(Headless, AFailedStartLeavesAnEarlierRecordingAlone) {
-    QTemporaryDir dir;
-    const QString keep = WriteFile(dir, "keep.script", "10 press Left\n");
-    const RunResult failed = Headless({"--data", dir.path() + "/nowhere", "--record", keep});
-    EXPECT_EQ(failed.status, 1);
-    QFile kept(keep);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "10 press Left\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left behind
-
-    const RunResult played = Headless({"--autoplay", "--passes", "3000", "--record", keep});
-    EXPECT_EQ(played.status, 0) << played.err.toStdString();
-    kept.close();
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString(kept.readAll()).contains(QRegularExpression("^[0-9]+ press")))
-        << "the new recording took its place";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
-}
-
-// Ctrl-C ends a run as its last pass would: its summary, status 0, and a recording that replays
-// the run exactly as far as it went.
-TEST(Headless, AnInterruptEndsTheRunWithItsRecording) {
-    QTemporaryDir dir;
-    const QString record = dir.filePath("run.script");
-    QProcess run;
-    run.setStandardOutputFile(dir.filePath("first.jsonl"));
-    run.start(VARDOLIN_HEADLESS,
-              {"--autoplay", "--games", "100000", "--trace", "--record", record});
-    ASSERT_TRUE(run.waitForStarted());
-    // The first traced pass comes after the run has taken over Ctrl-C.
-    for (int i = 0; i < 2000 && QFileInfo(dir.filePath("first.jsonl")).size() < 100000; ++i)
-        QThread::msleep(5);
-    ASSERT_EQ(kill(pid_t(run.processId()), SIGINT), 0);
-    ASSERT_TRUE(run.waitForFinished(120000));
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0);
-    const QString err = QString::fromUtf8(run.readAllStandardError());
-    const QRegularExpressionMatch passes = QRegularExpression("passes ([0-9]+),").match(err);
-    ASSERT_TRUE(passes.hasMatch()) << err.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary was left behind";
-
-    QProcess replay;
-    replay.setStandardOutputFile(dir.filePath("again.jsonl"));
-    replay.start(VARDOLIN_HEADLESS,
-                 {"--script", record, "--passes", passes.captured(1), "--trace"});
-    ASSERT_TRUE(replay.waitForFinished(120000));
-    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
-    QFile first(dir.filePath("first.jsonl")), again(dir.filePath("again.jsonl"));
-    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
-    EXPECT_GT(first.size(), 100000);
-    EXPECT_TRUE(first.readAll() == again.readAll()) << "the replay differs from the run";
 }
 
 TEST(Headless, ScriptMessagesShowOutsideBytesSafely) {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The best-scores file: its text, a damaged or unreadable file kept aside, a folder that cannot
-// be written, the name suggested, and two games saving at the same moment.
+// The best-scores file on disk: a damaged or unreadable file kept aside, a folder that cannot be
+// written, the name suggested, two games saving at the same moment, the lock and what stands in
+// its place, and the player's own file found from the environment.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -31,40 +35,6 @@ void Put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
-    ScoreData data;
-    data.lastName = "Ada = Byron";
-    data.table = {Entry("Ada = Byron", 9000), Entry("Zoë", 100)};
-    const QByteArray text = FormatScores(data);
-    EXPECT_TRUE(text.contains("Version=1\n"));
-    EXPECT_TRUE(text.contains("[Score2]\nName=Zoë\nScore=100\nLevel=2\nTime=03:07\n"));
-    const std::optional<ScoreData> back = ParseScores(text);
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->table, data.table);
-    EXPECT_EQ(back->lastName, data.lastName);
-
-    const QByteArray head = "[Vardolin]\nVersion=1\n";
-    const QByteArray entry = "[Score1]\nName=a\nScore=5\nLevel=1\nTime=00:10\nDate=2026-01-02\n";
-    EXPECT_TRUE(ParseScores(head + entry));
-    EXPECT_TRUE(ParseScores(head));  // an empty table
-    const std::pair<const char*, QByteArray> damaged[] = {
-        {"empty", ""},
-        {"no version", "[Vardolin]\n" + entry},
-        {"a later version", "[Vardolin]\nVersion=2\n" + entry},
-        {"a stray line", head + "garbage\n" + entry},
-        {"a row past ten", head + QByteArray(entry).replace("Score1]", "Score11]")},
-        {"a score that is no number", head + QByteArray(entry).replace("Score=5", "Score=five")},
-        {"a negative score", head + QByteArray(entry).replace("Score=5", "Score=-5")},
-        {"level 0", head + QByteArray(entry).replace("Level=1", "Level=0")},
-        {"a missing field", head + QByteArray(entry).replace("Level=1\n", "")},
-        {"a bad time", head + QByteArray(entry).replace("00:10", "0:10")},
-        {"a bad date", head + QByteArray(entry).replace("2026-01-02", "2026-1-2")},
-        {"a section twice", head + entry + entry},
-        {"bytes that are not UTF-8", head + "[Score1]\nName=\xff\xfe\n"},
-    };
-    for (const auto& [what, bytes] : damaged) EXPECT_FALSE(ParseScores(bytes)) << what;
 }
 
 TEST(ScoreFileOnDisk, ADamagedFileIsKeptAsideAndReportedOnce) {
@@ -222,6 +192,164 @@ TEST(ScoreFileOnDisk, TwoGamesSavingAtOnceLoseNothing) {
         EXPECT_EQ(data->table.size(), std::min<size_t>(2 * round + 2, 10));
     }
     EXPECT_FALSE(QFile::exists(path + ".lock"));  // the lock goes with the game that held it
+}
+
+// What a crash or a stranger leaves where the lock should be never stops a save: a lock file
+// nobody holds is taken as it is, and what is not a file at all is kept aside like a damaged table.
+TEST(ScoreFileOnDisk, ALockThatNoGameHoldsNeverStopsASave) {
+    const struct {
+        const char* what;
+        std::function<void(const QByteArray& lock)> place;
+        const char* fault;  // what the report says of the thing moved aside; none when nothing is
+    } cases[] = {
+        {"an empty file", [](const QByteArray& lock) { Put(QFile::decodeName(lock), ""); },
+         nullptr},
+        {"a file of a game that is gone",
+         [](const QByteArray& lock) {
+             Put(QFile::decodeName(lock), "2147483646\nvardolin\nsomewhere\n");
+         },
+         nullptr},
+        {"a dangling link",
+         [](const QByteArray& lock) { ASSERT_EQ(symlink("/nowhere/at/all", lock.constData()), 0); },
+         "is a symbolic link, not a file"},
+        {"a link to a file",
+         [](const QByteArray& lock) {
+             Put(QFile::decodeName(lock + "-target"), "");
+             ASSERT_EQ(symlink((lock + "-target").constData(), lock.constData()), 0);
+         },
+         "is a symbolic link, not a file"},
+        {"a directory",
+         [](const QByteArray& lock) { ASSERT_TRUE(QDir().mkpath(QFile::decodeName(lock) + "/x")); },
+         "is a directory, not a file"},
+        {"a FIFO", [](const QByteArray& lock) { ASSERT_EQ(mkfifo(lock.constData(), 0600), 0); },
+         "is a FIFO, not a file"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scores.ini");
+        c.place(QFile::encodeName(path + ".lock"));
+        QStringList reports;
+        ScoreFile file(path, [&](const QString& r) { reports << r; });
+        EXPECT_EQ(file.Add(Entry("a", 10)), 0) << c.what;
+        EXPECT_EQ(file.LastSaveFault().toStdString(), "") << c.what;
+        const std::optional<ScoreData> saved = ParseScores(Contents(path));
+        ASSERT_TRUE(saved) << c.what;
+        EXPECT_EQ(saved->table.size(), 1u) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path + ".lock") || QFileInfo(path + ".lock").isSymLink())
+            << c.what << ": the lock stayed";
+        const QStringList aside = QDir(dir.path())
+                                      .entryList({"scores.ini.lock.damaged-*"},
+                                                 QDir::AllEntries | QDir::System | QDir::Hidden);
+        if (!c.fault) {
+            EXPECT_TRUE(reports.isEmpty()) << c.what << reports.join('\n').toStdString();
+            EXPECT_TRUE(aside.isEmpty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1) << c.what;
+        ASSERT_EQ(reports.size(), 1) << c.what;
+        EXPECT_EQ(reports[0], path + ".lock: " + c.fault + "; kept as " + dir.filePath(aside[0]) +
+                                  ", the best scores are saved");
+    }
+}
+
+// Another game that holds the lock for long is stuck: this one does not wait on it, keeps its
+// game for the run and says why the file does not have it; once the lock is free, the next save
+// writes both games.
+TEST(ScoreFileOnDisk, ALockHeldByAnotherGameIsSaidAndTheGameSavedNextTime) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    // The shell takes the lock as another game would, and keeps it in the sleep it becomes.
+    QProcess holder;
+    holder.start("/bin/sh", {"-c", "exec 9>\"$1\" && flock 9 && echo held && exec sleep 60", "sh",
+                             path + ".lock"});
+    ASSERT_TRUE(holder.waitForReadyRead(10000)) << "the lock was not taken";
+    QStringList reports;
+    ScoreFile file(path, [&](const QString& r) { reports << r; });
+    EXPECT_EQ(file.Add(Entry("first", 10)), 0);
+    EXPECT_EQ(file.Table().size(), 1u);
+    EXPECT_EQ(
+        file.LastSaveFault().toStdString(),
+        (path + ".lock: is held by another game that is saving its best scores").toStdString());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QFile::exists(path + ".lock")) << "the lock of a live game was taken away";
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], file.LastSaveFault() + "; the best scores are not saved");
+    EXPECT_FALSE(file.SaveUnsaved());  // tried again while the lock is still held
+    EXPECT_FALSE(QFile::exists(path));
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(file.Add(Entry("second", 20)), 0);
+    EXPECT_EQ(file.LastSaveFault().toStdString(), "");
+    const std::optional<ScoreData> saved = ParseScores(Contents(path));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->table.size(), 2u);
+    EXPECT_EQ(saved->table[1].name, "first");
+    EXPECT_EQ(reports.size(), 1);
+}
+
+// A folder in which nothing can be made, even by the system's administrator.
+TEST(ScoreFileOnDisk, ALockThatCannotBeMadeIsSaidInWords) {
+    QStringList reports;
+    ScoreFile file("/proc/self/scores.ini", [&](const QString& r) { reports << r; });
+    EXPECT_EQ(file.Add(Entry("a", 10)), 0);
+    EXPECT_TRUE(file.LastSaveFault().startsWith("/proc/self/scores.ini.lock: cannot be made: "))
+        << file.LastSaveFault().toStdString();
+    EXPECT_FALSE(file.LastSaveFault().contains(QRegularExpression("\\(\\d+\\)$")));
+    EXPECT_EQ(reports.size(), 1);
+}
+
+// Opening the table in a game whose scores are not kept (another pace) reads the file, and
+// leaves a damaged one where it is for a game that may move it.
+TEST(ScoreFileOnDisk, AGameThatMayNotSaveLeavesADamagedFileAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scores.ini");
+    Put(path, "not a table\n");
+    QStringList reports;
+    ScoreFile file(
+        path, [&](const QString& r) { reports << r; }, ScoreFile::Access::ReadOnly);
+    EXPECT_TRUE(file.Table().empty());
+    EXPECT_EQ(reports, QStringList{path + ": not a table of best scores; left as it is"});
+    EXPECT_EQ(Contents(path), "not a table\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"scores.ini"});
+}
+
+// The player's own file, found from the environment by a real program: a relative
+// XDG_DATA_HOME is ignored without a word, one that is not UTF-8 with one.
+TEST(ScoreFileOnDisk, ThePlayersFileFollowsTheEnvironmentAsItsRulesSay) {
+    const struct {
+        const char* what;
+        QString xdg;       // as printf(1) takes it
+        const char* said;  // the start of what standard error says; empty for nothing
+    } cases[] = {
+        {"relative", "rel", ""},
+        {"not UTF-8", "/tmp/caf\\351",
+         "vardolin: XDG_DATA_HOME: \"/tmp/caf\\xE9\" is not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir home, work;
+        QProcess adder;
+        adder.setWorkingDirectory(work.path());
+        // Through the shell, which hands the variable its bytes as printf(1) makes them.
+        adder.start("/bin/sh",
+                    {"-c", "HOME=\"$1\" XDG_DATA_HOME=\"$(printf \"$2\")\" exec \"$3\" - b 20",
+                     "sh", home.path(), c.xdg, VARDOLIN_SCORE_ADDER});
+        ASSERT_TRUE(adder.waitForFinished(10000));
+        EXPECT_EQ(adder.readAllStandardOutput(), "0\n") << c.what;
+        const QString err = QString::fromUtf8(adder.readAllStandardError());
+        const QString expected = home.path() + "/.local/share/vardolin/scores.ini";
+        if (*c.said) {
+            EXPECT_TRUE(err.startsWith(c.said)) << c.what << err.toStdString();
+            EXPECT_TRUE(err.endsWith("; " + home.path() + "/.local/share is used instead\n"))
+                << err.toStdString();
+            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        } else {
+            EXPECT_EQ(err, "") << c.what;
+        }
+        EXPECT_TRUE(ParseScores(Contents(expected))) << c.what;
+        EXPECT_TRUE(QDir(work.path()).isEmpty())
+            << c.what << ": written under the working directory";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The best scores in the window: the name asked at game over and saved, the real prompt and table,
 // an unwritable data directory, and games that never touch the file.
+#include <QLabel>
+#include <QScrollBar>
+
 #include "support/window_fixture.h"
 
 namespace vardolin::window_testing {
@@ -71,6 +74,59 @@ TEST_F(Window, BestScoresShowsTheTableWhileTheGameStandsStill) {
     EXPECT_GE(steps.Passes(), passesOpen + 10);
 }
 
+// A game that cannot be saved shows in the table all the same, marked, with why it is not in the
+// file in words; the window never waits long on the lock of a stuck game.
+TEST_F(Window, AGameThatCannotBeSavedIsShownAsNotSaved) {
+    window.showScores = nullptr;
+    const QString lock = DefaultScorePath() + ".lock";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lock).path()));
+    QProcess holder;
+    holder.start("/bin/sh",
+                 {"-c", "exec 9>\"$1\" && flock 9 && echo held && exec sleep 60", "sh", lock});
+    ASSERT_TRUE(holder.waitForReadyRead(10000)) << "the lock was not taken";
+    StderrCapture err;
+    PlayGame({{50, [&] { Arrange(FillTheTop); }}});
+    QWidget* table = QApplication::activeModalWidget();
+    ASSERT_NE(table, nullptr);
+    auto* grid = table->findChild<QTableWidget*>("BestScoresTable");
+    auto* note = table->findChild<QLabel*>("NotSavedNote");
+    ASSERT_TRUE(grid && note);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Tester");
+    EXPECT_TRUE(grid->item(0, 0)->font().bold());
+    EXPECT_EQ(note->text(), "Your game is not saved: " + lock +
+                                ": is held by another game that is saving its best scores.");
+    table->close();
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_FALSE(QFile::exists(DefaultScorePath()));
+    const QString said = err.Take();
+    // Said once on standard error too (beside what the toolkit says of its own).
+    EXPECT_EQ(said.count("vardolin: "), 1) << said.toStdString();
+}
+
+// The widest values a game can have show whole: no column of numbers is cut, and the table
+// needs no scrolling sideways.
+TEST_F(Window, TheTableShowsTheWidestValuesWhole) {
+    window.showScores = nullptr;
+    ScoreFile(DefaultScorePath())
+        .Add({std::string(24, 'W'), 2147483647, 2147483647, "99:59", "2026-12-31"});
+    window.GameAction("Game_Best_Scores")->trigger();
+    QWidget* table = QApplication::activeModalWidget();
+    ASSERT_NE(table, nullptr);
+    auto* grid = table->findChild<QTableWidget*>("BestScoresTable");
+    ASSERT_NE(grid, nullptr);
+    table->show();
+    QCoreApplication::processEvents();
+    for (int column = 1; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* item = grid->item(0, column);
+        ASSERT_NE(item, nullptr);
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(item->text()), grid->columnWidth(column))
+            << item->text().toStdString();
+    }
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    table->close();
+}
+
 TEST_F(Window, AnUnwritableDataDirectoryIsReportedAndTheGamePlaysOn) {
     QTemporaryDir dir;
     const QString blocker = dir.filePath("blocker");
@@ -93,8 +149,8 @@ TEST_F(Window, AnUnwritableDataDirectoryIsReportedAndTheGamePlaysOn) {
     EXPECT_EQ(passesLater, start + 30);  // and the next game runs
 }
 
-// Games the demo plays, and games at another pace, neither read nor write the best scores: a
-// damaged file stays where it is, untouched, and no one is asked for a name.
+// Games the demo plays, and games at another pace, never write the best scores: a damaged file
+// stays where it is, untouched, even when the table is opened, and no one is asked for a name.
 TEST(WindowScores, DemoGamesAndOtherPacesLeaveTheFileAlone) {
     const QByteArray damaged = "left alone\n";
     for (const bool demo : {true, false}) {
@@ -127,6 +183,12 @@ TEST(WindowScores, DemoGamesAndOtherPacesLeaveTheFileAlone) {
             window.GameAction("Game_Start")->trigger();
             EXPECT_TRUE(Drive(
                 window, clock, [&] { return !window.State().Playing; }, 5000));
+            // The table may be looked at, but the file stays for a game that may save.
+            StderrCapture err;
+            window.GameAction("Game_Best_Scores")->trigger();
+            EXPECT_EQ(err.Take(), "vardolin: " + DefaultScorePath() +
+                                      ": not a table of best scores; left as it is\n");
+            --asked;
         }
         EXPECT_EQ(asked, 0) << demo;
         EXPECT_EQ(FileContents(DefaultScorePath()), damaged) << demo;
