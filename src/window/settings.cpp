@@ -8,12 +8,12 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
 #include "files/input_file.h"
+#include "files/user_directories.h"
 
 namespace vardolin {
 
@@ -166,8 +166,12 @@ Settings ParseSettings(const QByteArray& text, QStringList* faults, QStringList*
 }
 
 QString DefaultSettingsPath() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QDir(base).filePath("vardolin/settings.ini");
+    // By the XDG rules: a relative or unkeepable $XDG_CONFIG_HOME is passed over for ~/.config
+    // (the window reports it with the best scores' directory, which follows the same rules).
+    const UserDirectory config = FindUserDirectory(UserFolder::Config);
+    if (config.path.empty()) return {};
+    return QDir(QFile::decodeName(QByteArray::fromStdString(config.path)))
+        .filePath("vardolin/settings.ini");
 }
 
 int StoredZoom(const QString& path) {
@@ -192,6 +196,7 @@ void SettingsFile::Tell(const QString& message) const {
 const Settings& SettingsFile::Read() {
     if (read_) return settings_;
     read_ = true;
+    if (path_.isEmpty()) return settings_;  // no configuration directory: the defaults
     if (!QFileInfo::exists(path_) && !QFileInfo(path_).isSymLink()) return settings_;
     std::string fault;
     const std::optional<std::string> bytes =
@@ -218,6 +223,10 @@ const Settings& SettingsFile::Read() {
 bool SettingsFile::Write(const Settings& settings) {
     settings_ = settings;
     read_ = true;
+    if (path_.isEmpty()) {
+        Tell("there is no configuration directory to keep the settings in");
+        return false;
+    }
     const QString folder = QFileInfo(path_).absolutePath();
     QSaveFile file(path_);
     const QByteArray text = FormatSettings(settings);
