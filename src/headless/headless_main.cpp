@@ -3,6 +3,7 @@
 // clock made of passes, so a run depends only on its options and can be traced and checked.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "demo/demo_game.h"
 #include "draw/game_files.h"
 #include "draw/surface_view.h"
+#include "files/catalogue_reader.h"
 #include "files/input_file.h"
 #include "files/safe_text.h"
 #include "files/script.h"
@@ -44,6 +46,8 @@ struct Options {
     std::string script;  // the bytes as typed, which the file is opened by
     std::string record;
     bool autoplay = false;
+    bool seedGiven = false;
+    bool rateGiven = false;
     bool help = false;
     bool version = false;
 };
@@ -86,6 +90,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     if (!reader.Read(args)) return reader.Error();
     if (const auto n = reader.Number("seed", 0, 4294967295LL)) o.seed = uint32_t(*n);
     if (const auto n = reader.Number("rate", kMinPassRate, kMaxPassRate)) o.window.rate = int(*n);
+    o.seedGiven = reader.Has("seed");
+    o.rateGiven = reader.Has("rate");
     if (const auto n = reader.Number("games", 1, 1LL << 40)) o.games = *n;
     if (const auto n = reader.Number("passes", 1, 1LL << 60)) o.window.passes = *n;
     o.data = reader.ToolkitPath("data");
@@ -157,20 +163,34 @@ struct Summary {
 // included.
 std::atomic<bool> stopAsked = false;
 
-int Run(const Options& o, const QString& dataDir) {
+// A recording's header says how its game started: its seed, pace and length stand in for the
+// options, and an option that says otherwise is refused rather than silently overruled.
+std::string TakeHeader(const RecordingHeader& header, Options& o) {
+    if (o.seedGiven && o.seed != *header.seed)
+        return "--seed " + std::to_string(o.seed) + ": the recording's seed is " +
+               std::to_string(*header.seed);
+    if (o.rateGiven && o.window.rate != header.rate)
+        return "--rate " + std::to_string(o.window.rate) + ": the recording's rate is " +
+               std::to_string(header.rate);
+    o.seed = *header.seed;
+    o.window.rate = header.rate;
+    if (header.passes && o.window.passes == 0) o.window.passes = *header.passes;
+    return "";
+}
+
+int Run(Options o, const QString& dataDir) {
     std::vector<ScriptEvent> script;
+    std::optional<RecordingHeader> header;
     if (!o.script.empty()) {
-        try {
-            std::string fault;
-            const std::optional<InputFile> file = InputFile::Open(o.script, &fault);
-            if (!file) throw ScriptError(SafeText(o.script, o.script.size()) + ": " + fault);
-            InputFileBuffer bytes(*file);
-            std::istream in(&bytes);
-            script = ReadScript(in, o.script);
-        } catch (const ScriptError& e) {
-            std::fprintf(stderr, "vardolin-headless: %s\n", e.what());
+        std::string fault;
+        std::optional<Recording> read = ReadRecordingFile(o.script, &fault);
+        if (read && read->header) fault = TakeHeader(*read->header, o);
+        if (!read || !fault.empty()) {
+            std::fprintf(stderr, "vardolin-headless: %s\n", fault.c_str());
             return 2;
         }
+        script = std::move(read->events);
+        header = read->header;
     }
     GameState start;
     SurfaceView pictures;
@@ -178,6 +198,17 @@ int Run(const Options& o, const QString& dataDir) {
     QString error;
     if (!LoadGameFiles(dataDir, start.Shapes, pictures.Pictures(), background, &error)) {
         std::fprintf(stderr, "vardolin-headless: %s\n", qPrintable(error));
+        return 1;
+    }
+    // A recording plays only against the catalogue its game was played with.
+    const std::string catalogue =
+        CatalogueChecksumIn(QFile::encodeName(dataDir).toStdString()).value_or("");
+    if (header && header->catalogue != catalogue) {
+        std::fprintf(stderr,
+                     "vardolin-headless: %s: recorded with another catalogue of pieces (%s) than "
+                     "%s/Pieces.dat (%s)\n",
+                     SafeText(o.script, o.script.size()).c_str(), header->catalogue.c_str(),
+                     qPrintable(dataDir), catalogue.c_str());
         return 1;
     }
     start.Random.seed(o.seed);
@@ -198,6 +229,14 @@ int Run(const Options& o, const QString& dataDir) {
     Game game(
         std::move(start), [&run] { return run.Clock(); }, controls, view, o.window.rate);
     run.Attach(game);
+    if (std::FILE* file = record.File()) {
+        // The recording opens with what a replay needs to start where this run did.
+        RecordingHeader opening;
+        opening.seed = o.seed;
+        opening.rate = o.window.rate;
+        opening.catalogue = catalogue;
+        std::fputs(HeaderText(opening).c_str(), file);
+    }
     run.RecordTo(record.File());
     run.StopWhen(&stopAsked);
     game.Watch(&run);

@@ -140,7 +140,10 @@ TEST(Headless, AFailedStartLeavesAnEarlierRecordingAlone) {
     EXPECT_EQ(played.status, 0) << played.err.toStdString();
     kept.close();
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString(kept.readAll()).contains(QRegularExpression("^[0-9]+ press")))
+    const QString recorded = kept.readAll();
+    EXPECT_TRUE(recorded.startsWith("vardolin-recording 1\nseed 1\nrate 240\ncatalogue "))
+        << recorded.left(200).toStdString();
+    EXPECT_TRUE(recorded.contains(QRegularExpression("\\n[0-9]+ press")))
         << "the new recording took its place";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
