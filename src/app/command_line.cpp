@@ -16,6 +16,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     reader.AddValue("repeat-delay");
     reader.AddValue("repeat-every");
     reader.AddValue("record");
+    reader.AddValue("replay");
     reader.AddSwitch({"demo"});
     reader.AddSwitch({"h", "help"});
     reader.AddSwitch({"v", "version"});
@@ -33,6 +34,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.data = reader.ToolkitPath("data");
         line.window.record = reader.ToolkitPath("record");
         line.demo = reader.Has("demo");
+        line.replay = reader.PathBytes("replay");
         line.help = reader.Has("help");
         line.version = reader.Has("version");
     }
@@ -53,6 +55,7 @@ std::string Usage() {
         std::to_string(kMaxRepeatPasses) + " (default " + std::to_string(kRepeatEveryPasses) +
         ")\n";
     return "Usage: vardolin [--rate N] [--seed N] [--demo] [--data DIR] [--record FILE]\n"
+           "                [--replay FILE]\n"
            "                [--repeat-delay N] [--repeat-every N]\n"
            "\n"
            "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
@@ -64,7 +67,8 @@ std::string Usage() {
            "  --data DIR    read the game's files from DIR (default: beside the program, else\n"
            "                its installed data directory)\n"
            "  --record FILE write each game to FILE as a script that vardolin-headless replays,\n"
-           "                when it ends or the window closes\n" +
+           "                when it ends or the window closes\n"
+           "  --replay FILE watch a recording (1, 2, 4: its pace; P: pause; Esc: stop)\n" +
            repeat +
            "  -h, --help    show this text\n"
            "  -v, --version show the version\n"

@@ -15,6 +15,7 @@ namespace vardolin {
 struct CommandLine {
     WindowOptions window;
     bool demo = false;
+    std::optional<std::string> replay;  // --replay: a recording to watch, its path as typed
     bool help = false;
     bool version = false;
     std::optional<QString> data;  // --data: the game's files are read there, with no lookup

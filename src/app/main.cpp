@@ -10,6 +10,8 @@
 #include "app/command_line.h"
 #include "app/toolkit_options.h"
 #include "draw/game_files.h"
+#include "files/safe_text.h"
+#include "files/script.h"
 #include "options/option_reader.h"
 #include "vardolin/version.h"
 #include "window/first_frame.h"
@@ -67,6 +69,17 @@ int main(int argc, char* argv[]) {
     // The zoom the player chose scales the whole window; the toolkit takes it only as it starts.
     // A scale the desktop or the player set in the environment stays as it is.
     vardolin::WindowOptions options = line.window;
+    // A recording is watched at the pace it was played at.
+    std::optional<vardolin::Recording> replay;
+    if (line.replay) {
+        std::string fault;
+        replay = vardolin::ReadRecordingFile(*line.replay, &fault);
+        if (!replay) {
+            std::fprintf(stderr, "vardolin: %s\n", fault.c_str());
+            return 1;
+        }
+        if (replay->header) options.passRate = replay->header->rate;
+    }
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         options.zoomInEffect = vardolin::StoredZoom(options.settingsPath);
         if (options.zoomInEffect != 100)
@@ -89,6 +102,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     if (line.demo) window.EnableDemo();
+    if (replay && !window.Watch(*replay, &error)) {
+        ReportStartUpError(QString::fromStdString(vardolin::SafeText(*line.replay)) +
+                           ": cannot be watched: " + error);
+        return 1;
+    }
     window.setWindowIcon(GameIcon(*directory));
     vardolin::ReportFirstFrame(window.centralWidget());
     window.show();

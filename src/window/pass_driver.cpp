@@ -40,7 +40,9 @@ void PassDriver::RunDue() {
         if (!PreciseWake() || early >= 0.001) return ArmTimer();
         std::this_thread::sleep_for(std::chrono::duration<double>(early));
     }
-    RunPass();
+    // Every pass that is due runs now: one on time, or a burst that catches up (at most the
+    // pacer's catch-up and the one late pass), as does a replay watched at a faster pace.
+    for (int run = 0; run <= kMaxCatchUpPasses && timeline_.Due(clock_()); ++run) RunPass();
 }
 
 void PassDriver::RunPass() {

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// Watching a recording in the window: a game played by real key events and watched again ends on
+// the same picture, labels and clock; the pace keys, P and Escape work, the player's keys do not
+// steer it, and a recording of another catalogue is refused.
+#include "support/window_fixture.h"
+
+namespace vardolin::window_testing {
+namespace {
+
+// What a window showed at the end: its playfield and labels.
+struct Seen {
+    QImage field;
+    QString score, level, clock;
+    long long pieces = 0;
+};
+
+Seen SeenIn(MainWindow& window) {
+    return {window.Pictures().Picture1.Image(), window.Label1()->text(), window.Label3()->text(),
+            window.Label2()->text(), window.TheGame().Counts().pieces};
+}
+
+// Plays a game through real key events for the given passes, recording it, and closes the window.
+Seen PlayAndRecord(const QString& path, int passes) {
+    TestClock clock;
+    MainWindow window(TestOptions(clock, 240, 31u, path));
+    QString error;
+    EXPECT_TRUE(window.StartUp(kDataDir, &error)) << error.toStdString();
+    PassSteps steps;
+    window.TheGame().Watch(&steps);
+    window.show();
+    const auto key = [&](int qtKey, bool press) {
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.Picture1(), &event);
+    };
+    for (int at = 100; at < passes; at += 400) {
+        steps.Add(at, [&, at] { key(at % 800 ? Qt::Key_Left : Qt::Key_Right, true); });
+        steps.Add(at + 150, [&, at] { key(at % 800 ? Qt::Key_Left : Qt::Key_Right, false); });
+        steps.Add(at + 200, [&] { key(Qt::Key_Down, true); });
+        steps.Add(at + 380, [&] { key(Qt::Key_Down, false); });
+    }
+    window.GameAction("Game_Start")->trigger();
+    EXPECT_TRUE(Drive(window, clock, [&] { return steps.Passes() >= passes; }));
+    const Seen seen = SeenIn(window);
+    window.close();
+    return seen;
+}
+
+TEST(WindowReplay, AWatchedGameEndsOnTheSamePictureLabelsAndClock) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.rec");
+    const Seen played = PlayAndRecord(path, 3000);
+    ASSERT_GE(played.pieces, 2) << "a replay that settles no piece would prove little";
+
+    TestClock clock;
+    MainWindow window(TestOptions(clock));
+    QString error;
+    ASSERT_TRUE(window.StartUp(kDataDir, &error));
+    window.show();
+    window.WatchFile(path);
+    ASSERT_TRUE(window.Replaying());
+    EXPECT_TRUE(window.windowTitle().contains("replay"));
+    // The player's keys do not steer it; 4 plays it four times as fast.
+    QTest::keyClick(window.Picture1(), Qt::Key_Right);
+    QTest::keyClick(window.Picture1(), Qt::Key_4);
+    int turns = 0;
+    ASSERT_TRUE(Drive(window, clock, [&] { return ++turns && !window.Replaying(); }));
+    EXPECT_LT(turns, 3000 / 4 + 50);  // four passes a turn at 4x
+    const Seen watched = SeenIn(window);
+    EXPECT_EQ(watched.field, played.field);
+    EXPECT_EQ(watched.score, played.score);
+    EXPECT_EQ(watched.level, played.level);
+    EXPECT_EQ(watched.clock, played.clock);
+    EXPECT_EQ(watched.pieces, played.pieces);
+    EXPECT_FALSE(window.windowTitle().contains("replay"));
+    EXPECT_FALSE(window.State().Playing);  // the last picture stays until a game starts
+    window.close();
+}
+
+TEST(WindowReplay, PStopsItAndEscapeEndsIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.rec");
+    PlayAndRecord(path, 600);
+    TestClock clock;
+    MainWindow window(TestOptions(clock));
+    QString error;
+    ASSERT_TRUE(window.StartUp(kDataDir, &error));
+    window.show();
+    window.WatchFile(path);
+    ASSERT_TRUE(Drive(window, clock, [&] { return window.Passes() >= 100; }));
+    QTest::keyClick(window.Picture1(), Qt::Key_P);
+    const long long paused = window.Passes();
+    Drive(
+        window, clock, [] { return false; }, 240);
+    EXPECT_EQ(window.Passes(), paused);
+    EXPECT_TRUE(window.windowTitle().contains("paused"));
+    QTest::keyClick(window.Picture1(), Qt::Key_P);
+    ASSERT_TRUE(Drive(window, clock, [&] { return window.Passes() >= paused + 50; }));
+    QTest::keyClick(window.Picture1(), Qt::Key_Escape);
+    EXPECT_FALSE(window.Replaying());
+    EXPECT_FALSE(window.State().Playing);
+    window.close();
+}
+
+TEST(WindowReplay, ARecordingOfAnotherCatalogueIsRefused) {
+    TestClock clock;
+    MainWindow window(TestOptions(clock));
+    QString error;
+    ASSERT_TRUE(window.StartUp(kDataDir, &error));
+    Recording foreign;
+    foreign.header = RecordingHeader{7u, 240, 120, 8, "0123456789abcdef", std::nullopt};
+    EXPECT_FALSE(window.Watch(foreign, &error));
+    EXPECT_TRUE(error.contains("another catalogue")) << error.toStdString();
+    EXPECT_FALSE(window.Replaying());
+}
+
+}  // namespace
+}  // namespace vardolin::window_testing
