@@ -9,6 +9,12 @@ install(TARGETS vardolin vardolin-headless RUNTIME DESTINATION ${VARDOLIN_INSTAL
 install(FILES data/Pieces.dat data/pieces.bmp data/GameOver.bmp data/form.bmp data/vardolin.png
               data/vardolin-16.png
         DESTINATION ${VARDOLIN_INSTALL_GAMEDATADIR})
+# The sounds, and the module that plays them, which the game loads from its own directory.
+if(VARDOLIN_SOUND)
+    install(TARGETS vardolin-sound LIBRARY DESTINATION ${VARDOLIN_INSTALL_GAMELIBDIR})
+    install(DIRECTORY data/sounds DESTINATION ${VARDOLIN_INSTALL_GAMEDATADIR}
+            FILES_MATCHING PATTERN "*.wav")
+endif()
 
 # The desktop knows the game by its application ID: the menu entry, the metadata and the icons
 # all carry it.

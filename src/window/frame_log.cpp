@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// For measurements of the window: frames shown and key presses, with their times and passes.
+// For measurements of the window: frames shown, key presses and sounds, with times and passes.
 #include "window/frame_log.h"
 
 #include <chrono>
@@ -22,11 +22,12 @@ FrameLog::FrameLog(const char* path) : file_(std::fopen(path, "w")) {
     std::setvbuf(file_.get(), nullptr, _IOLBF, 256);
 }
 
-void FrameLog::Line(const char* what, long long pass) {
+void FrameLog::Line(const char* what, long long pass, const char* name) {
     if (!file_) return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(file_.get(), "%s %lld %lld\n", what,
-                 (long long)std::chrono::nanoseconds(now).count(), pass);
+    std::fprintf(file_.get(), "%s %lld %lld%s%s\n", what,
+                 (long long)std::chrono::nanoseconds(now).count(), pass, name ? " " : "",
+                 name ? name : "");
 }
 
 }  // namespace vardolin

@@ -28,7 +28,10 @@ namespace vardolin {
 namespace {
 
 // Keys the window keeps for itself: they never reach the game's key handler.
-bool PauseKey(int qtKey) {
+bool WindowKey(int qtKey) {
+#ifdef VARDOLIN_SOUND
+    if (qtKey == kSoundToggleKey) return true;
+#endif
     return qtKey == Qt::Key_P || qtKey == Qt::Key_Pause;
 }
 
@@ -165,7 +168,7 @@ void MainWindow::KeyPressed(int qtKey) {
 }
 
 void MainWindow::KeyReleased(int qtKey) {
-    if (PauseKey(qtKey)) return;  // its press went to the Pause command, not to the game
+    if (WindowKey(qtKey)) return;  // its press went to the window's command, not to the game
     repeat_.Stop();
     Send(Input::Release());
 }
@@ -205,6 +208,10 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     driver_ = std::make_unique<PassDriver>(*game_, options_.clock, options_.passRate, hooks);
     if (demo_) game_->SetAutoplay(DemoAutoplay(*demo_));
     game_->Watch(this);
+#ifdef VARDOLIN_SOUND
+    sound_ = std::make_unique<WindowSound>(*game_, frameLog_, options_.mute, this);
+    game_->Watch(sound_->Cues());
+#endif
     picture1_->setFocus();
     return true;
 }

@@ -30,6 +30,9 @@
 #include "window/pass_driver.h"
 #include "window/picture_box.h"
 #include "window/window_look.h"
+#ifdef VARDOLIN_SOUND
+#include "window/window_sound.h"
+#endif
 
 namespace vardolin {
 
@@ -44,6 +47,9 @@ struct WindowOptions {
     int repeatEvery = kRepeatEveryPasses;
     // --record: each game is written there as a script when it ends or the window closes.
     std::optional<QString> record;
+#ifdef VARDOLIN_SOUND
+    bool mute = false;  // --mute: no sound this run, until the player turns it on
+#endif
 };
 
 // The window drives the game: it holds its controls, shows its pictures and runs its passes.
@@ -121,6 +127,12 @@ class MainWindow : public QMainWindow,
     QLabel* Label4() const { return label4_; }
     // A command of the Game menu by its object name ("Game_Start"), whatever its caption says.
     QAction* GameAction(const QString& name) const;
+#ifdef VARDOLIN_SOUND
+    // The game's sounds, once the start-up has made its game: on or off, the volume, the output.
+    WindowSound* Sound() {
+        return sound_.get();
+    }
+#endif
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,7 +144,9 @@ class MainWindow : public QMainWindow,
     void Send(const Input& input);
     void KeyPressed(int qtKey);
     void KeyReleased(int qtKey);
-    bool Held() const { return menuOpen_ || aboutOpen_ || scoresOpen_; }
+    bool Held() const {
+        return menuOpen_ || aboutOpen_ || scoresOpen_;
+    }
     void SetHeld(bool& reason, bool held);
     void UpdateTimeline();
     void WriteRecord();
@@ -170,6 +184,9 @@ class MainWindow : public QMainWindow,
     KeyRepeat repeat_;
     FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
+#ifdef VARDOLIN_SOUND
+    std::unique_ptr<WindowSound> sound_;
+#endif
 };
 
 }  // namespace vardolin
