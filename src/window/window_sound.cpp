@@ -20,8 +20,11 @@ namespace vardolin {
 namespace {
 
 constexpr const char* kSoundModule = "vardolin-sound.so";
+// How long after the first paint the sounds begin to load: the window's first frames are done by
+// then, and no piece can have settled yet.
+constexpr int kSoundLoadDelayMs = 250;
 
-// Runs its work once, in the event loop's turn after the widget's first paint.
+// Runs its work once, a while after the widget's first paint.
 class AfterFirstPaint : public QObject {
   public:
     AfterFirstPaint(QWidget* widget, std::function<void()> work)
@@ -33,7 +36,7 @@ class AfterFirstPaint : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(kSoundLoadDelayMs, this, [this] {
                 work_();
                 deleteLater();
             });
@@ -67,6 +70,7 @@ WindowSound::WindowSound(const Game& game, FrameLog& log, bool mute, QWidget* wi
 }
 
 WindowSound::~WindowSound() {
+    if (loader_.joinable()) loader_.join();
     switch_.Attach(nullptr);
 }
 
@@ -80,21 +84,32 @@ void WindowSound::UseOutput(std::unique_ptr<SoundOutput> output) {
 }
 
 void WindowSound::Open(const QString& dataDirectory) {
-    if (output_) return;
-    // The library stays loaded for the rest of the run: the output's code lives in it.
-    QLibrary module(SoundModulePath());
-    const auto open = reinterpret_cast<OpenSoundOutput>(module.resolve(kOpenSoundOutputName));
-    if (!open) {
-        std::fprintf(stderr,
-                     "vardolin: the sound module cannot be loaded (%s); the game plays on "
-                     "without sound\n",
-                     qPrintable(module.errorString()));
-        return;
-    }
+    if (output_ || loader_.joinable()) return;
+    const QString module = SoundModulePath();
     const QString folder =
         QDir(dataDirectory)
             .filePath(QString::fromUtf8(kSoundFolder.data(), qsizetype(kSoundFolder.size())));
-    UseOutput(std::unique_ptr<SoundOutput>(open(folder.toUtf8().constData())));
+    // The module and Qt Multimedia's libraries load on a thread of their own, so the window goes
+    // on painting and playing meanwhile; the output is then opened back on the window's thread.
+    loader_ = std::thread([this, module, folder] {
+        // The library stays loaded for the rest of the run: the output's code lives in it.
+        QLibrary library(module);
+        const auto open = reinterpret_cast<OpenSoundOutput>(library.resolve(kOpenSoundOutputName));
+        const QString fault = open ? QString() : library.errorString();
+        QMetaObject::invokeMethod(
+            &home_,
+            [this, open, folder, fault] {
+                if (!open) {
+                    std::fprintf(stderr,
+                                 "vardolin: the sound module cannot be loaded (%s); the game "
+                                 "plays on without sound\n",
+                                 qPrintable(fault));
+                    return;
+                }
+                UseOutput(std::unique_ptr<SoundOutput>(open(folder.toUtf8().constData())));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 }  // namespace vardolin

@@ -4,9 +4,11 @@
 // frame is shown.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <Qt>
 #include <memory>
+#include <thread>
 
 #include "game/game.h"
 #include "sounds/sound_cues.h"
@@ -33,9 +35,10 @@ class WindowSound {
     // On or off and the volume: the M key, the Settings dialog, what is remembered.
     SoundSwitch& Switch() { return switch_; }
 
-    // Loads the sound module with the sounds of the data directory, right after the widget's
-    // first paint, so that the start-up waits for none of it. A missing module is a game without
-    // sound, said once on standard error.
+    // Loads the sound module with the sounds of the data directory, on a thread of its own, a
+    // quarter of a second after the widget's first paint, so that neither the start-up nor the
+    // play waits for any of it. A missing module is a game without sound, said once on standard
+    // error.
     void OpenAfterFirstPaint(QWidget* widget, const QString& dataDirectory);
     // Plays through this output instead of the module's (tests).
     void UseOutput(std::unique_ptr<SoundOutput> output);
@@ -46,6 +49,10 @@ class WindowSound {
     SoundSwitch switch_;
     SoundCues cues_;
     std::unique_ptr<SoundOutput> output_;
+    // Where the loader hands the module back to the window's thread; a hand-over still on its
+    // way when the window goes is dropped with it.
+    QObject home_;
+    std::thread loader_;
 };
 
 }  // namespace vardolin
