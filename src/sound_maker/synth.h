@@ -12,9 +12,9 @@ namespace vardolin {
 
 inline constexpr int kSampleRate = 44100;
 
-// How a part of a sound rises and falls: a straight rise from silence, then a fall by a factor of
-// e every `decay` seconds (0: held), and a half-cosine fade to silence over the last `release`
-// seconds of the part, so that no part starts or stops with a click.
+// How a tone or a noise rises and falls: a straight rise from silence, then a fall by a factor of
+// e every `decay` seconds (0: held), and a half-cosine fade to silence over its last `release`
+// seconds, so that nothing in a sound starts or stops with a click.
 struct Envelope {
     double attack = 0.002;
     double decay = 0.0;
@@ -51,7 +51,7 @@ struct Recipe {
     std::vector<Noise> noises;
 };
 
-// The envelope's level at t seconds into a part of the given length.
+// The envelope's level t seconds into a tone or noise of the given length.
 double EnvelopeAt(const Envelope& envelope, double t, double length);
 
 // The sound as 16-bit samples at kSampleRate, its loudest sample at the recipe's peak.
