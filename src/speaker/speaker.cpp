@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +17,8 @@ namespace {
 
 // A sound file is small; anything larger is not one of the game's.
 constexpr qint64 kMaxSoundBytes = 1 << 20;
+// No sound lasts half a second; an effect still held after this long is let go all the same.
+constexpr int kLetGoAfterMs = 2000;
 
 void Say(const QString& line) {
     std::fprintf(stderr, "vardolin: %s\n", qPrintable(line));
@@ -55,16 +58,24 @@ Speaker::~Speaker() {
 
 void Speaker::Play(Cue cue) {
     OnThread(home_, [this, cue] {
-        if (QSoundEffect* effect = effects_[size_t(cue)]) effect->play();
+        const QSoundEffect* loaded = effects_[size_t(cue)];
+        if (!loaded || loaded->status() != QSoundEffect::Ready) return;
+        // Every sound is a fresh effect over the loaded sample, which the toolkit's cache shares:
+        // one effect played again and again falls silent after a few plays on PulseAudio (Qt
+        // 6.4), a fresh one plays every time, and two of the same cue may overlap.
+        auto* effect = new QSoundEffect(home_);
+        QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+            if (!effect->isPlaying()) effect->deleteLater();
+        });
+        QTimer::singleShot(kLetGoAfterMs, effect, [effect] { effect->deleteLater(); });
+        effect->setVolume(float(gain_.load()));
+        effect->setSource(loaded->source());
+        effect->play();
     });
 }
 
 void Speaker::SetGain(double gain) {
-    gain_ = gain;
-    OnThread(home_, [this, gain] {
-        for (QSoundEffect* effect : effects_)
-            if (effect) effect->setVolume(float(gain));
-    });
+    gain_ = gain;  // for the sounds to come; those under way are short
 }
 
 void Speaker::Load(const QString& soundFolder) {
@@ -85,12 +96,12 @@ void Speaker::LoadEffect(Cue cue, const QString& path) {
         return Say(path + QStringLiteral(": no such file; the game goes without it"));
     if (!info.isFile() || info.size() > kMaxSoundBytes)
         return Say(path + QStringLiteral(": is not a sound file; the game goes without it"));
+    // Loaded once and never played itself: it keeps the sample in the toolkit's cache.
     auto* effect = new QSoundEffect(home_);
     QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, path] {
         if (effect->status() == QSoundEffect::Error)
             Say(path + QStringLiteral(": cannot be played; the game goes without it"));
     });
-    effect->setVolume(float(gain_.load()));
     effect->setSource(QUrl::fromLocalFile(path));
     effects_[size_t(cue)] = effect;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The sound output of the game's sound module: Qt Multimedia's sound effects, one a cue, loaded
-// once and played on a thread of their own, so that the game never waits on the sound system,
-// and silent, after one line on standard error, where there is no sound device.
+// The sound output of the game's sound module: Qt Multimedia's sound effects, each cue's sample
+// loaded once and played on a thread of their own, so that the game never waits on the sound
+// system, and silent, after one line on standard error, where there is no sound device.
 #pragma once
 
 #include <QString>
@@ -31,7 +31,7 @@ class Speaker : public SoundOutput {
 
     QThread thread_;
     QObject* home_ = nullptr;  // lives on the sound thread; the effects are its children
-    std::array<QSoundEffect*, kCueFiles.size()> effects_{};
+    std::array<QSoundEffect*, kCueFiles.size()> effects_{};  // each cue's loaded sample
     std::atomic<double> gain_{1.0};
 };
 
