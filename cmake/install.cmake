@@ -10,6 +10,12 @@ install(FILES data/Pieces.dat data/pieces.bmp data/GameOver.bmp data/Paused.bmp 
               data/vardolin.png
               data/vardolin-16.png
         DESTINATION ${VARDOLIN_INSTALL_GAMEDATADIR})
+# The sounds, and the module that plays them, which the game loads from its own directory.
+if(VARDOLIN_SOUND)
+    install(TARGETS vardolin-sound LIBRARY DESTINATION ${VARDOLIN_INSTALL_GAMELIBDIR})
+    install(DIRECTORY data/sounds DESTINATION ${VARDOLIN_INSTALL_GAMEDATADIR}
+            FILES_MATCHING PATTERN "*.wav")
+endif()
 
 # The desktop knows the game by its application ID: the menu entry, the metadata and the icons
 # all carry it.

@@ -12,10 +12,12 @@ set(VARDOLIN_INSTALL_GAMESDIR games CACHE STRING
     "Where the programs are installed (relative to the prefix, or absolute)")
 set(VARDOLIN_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATADIR}/games/vardolin CACHE STRING
     "Where the catalogue and the pictures are installed (relative to the prefix, or absolute)")
+set(VARDOLIN_INSTALL_GAMELIBDIR lib/games/vardolin CACHE STRING
+    "Where the game's sound module is installed (relative to the prefix, or absolute)")
 
-# Both directories in full for this prefix, tidied so that "a/../b" or a trailing slash does not
+# The directories in full for this prefix, tidied so that "a/../b" or a trailing slash does not
 # end up in the path the program follows.
-foreach(dir GAMESDIR GAMEDATADIR)
+foreach(dir GAMESDIR GAMEDATADIR GAMELIBDIR)
     set(full "${VARDOLIN_INSTALL_${dir}}")
     if(NOT IS_ABSOLUTE "${full}")
         set(full "${CMAKE_INSTALL_PREFIX}/${full}")
@@ -25,23 +27,30 @@ foreach(dir GAMESDIR GAMEDATADIR)
     set(VARDOLIN_FULL_${dir} "${full}")
 endforeach()
 file(RELATIVE_PATH VARDOLIN_DATA_FROM_PROGRAM ${VARDOLIN_FULL_GAMESDIR} ${VARDOLIN_FULL_GAMEDATADIR})
-if(VARDOLIN_DATA_FROM_PROGRAM STREQUAL "")
-    set(VARDOLIN_DATA_FROM_PROGRAM .)
-endif()
+file(RELATIVE_PATH VARDOLIN_LIB_FROM_PROGRAM ${VARDOLIN_FULL_GAMESDIR} ${VARDOLIN_FULL_GAMELIBDIR})
+foreach(path DATA_FROM_PROGRAM LIB_FROM_PROGRAM)
+    if(VARDOLIN_${path} STREQUAL "")
+        set(VARDOLIN_${path} .)
+    endif()
+endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/install_paths.h.in
                ${VARDOLIN_GENERATED_ROOT}/vardolin/install_paths.h @ONLY)
 
-# With both directories relative, or both absolute, the path between them does not depend on the
-# prefix. With one of each it does, so an install under another prefix than the configured one
-# (cmake --install --prefix, or cpack) would leave the programs unable to find their data.
-if(IS_ABSOLUTE "${VARDOLIN_INSTALL_GAMESDIR}" AND NOT IS_ABSOLUTE "${VARDOLIN_INSTALL_GAMEDATADIR}"
-   OR NOT IS_ABSOLUTE "${VARDOLIN_INSTALL_GAMESDIR}" AND IS_ABSOLUTE
-                                                      "${VARDOLIN_INSTALL_GAMEDATADIR}")
+# With every directory relative, or every one absolute, the paths between them do not depend on
+# the prefix. With some of each they do, so an install under another prefix than the configured
+# one (cmake --install --prefix, or cpack) would leave the programs unable to find their files.
+set(vardolin_absolute_dirs 0)
+foreach(dir GAMESDIR GAMEDATADIR GAMELIBDIR)
+    if(IS_ABSOLUTE "${VARDOLIN_INSTALL_${dir}}")
+        math(EXPR vardolin_absolute_dirs "${vardolin_absolute_dirs} + 1")
+    endif()
+endforeach()
+if(vardolin_absolute_dirs GREATER 0 AND vardolin_absolute_dirs LESS 3)
     install(CODE "
         if(NOT CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
             message(FATAL_ERROR \"Vardolin was configured for the prefix ${CMAKE_INSTALL_PREFIX} \"
-                \"with one of its install directories absolute and the other relative; installed \"
+                \"with some of its install directories absolute and others relative; installed \"
                 \"under \${CMAKE_INSTALL_PREFIX} its programs would not find their data. \"
-                \"Configure with this prefix, or make both directories relative or both absolute.\")
+                \"Configure with this prefix, or make them all relative or all absolute.\")
         endif()")
 endif()

@@ -7,15 +7,16 @@ if(BUILD_TESTING)
 endif()
 
 # vardolin_add_tests(NAME SOURCES ... LIBRARIES ... [DEFINITIONS ...] [DEPENDS ...]
-#                    [OFFSCREEN] [OWN_MAIN])
+#                    [ENVIRONMENT VAR=VALUE ...] [OFFSCREEN] [OWN_MAIN])
 # OFFSCREEN runs the cases on Qt's offscreen platform, so they need no screen; OWN_MAIN is for a
-# program whose main() sets up Qt before the cases run. Does nothing when testing is off.
+# program whose main() sets up Qt before the cases run; ENVIRONMENT is set for every case. Does
+# nothing when testing is off.
 function(vardolin_add_tests name)
     if(NOT BUILD_TESTING)
         return()
     endif()
     cmake_parse_arguments(PARSE_ARGV 1 arg "OFFSCREEN;OWN_MAIN" ""
-                          "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS")
+                          "SOURCES;LIBRARIES;DEFINITIONS;DEPENDS;ENVIRONMENT")
     add_executable(${name} ${arg_SOURCES})
     # Shared fixtures are named from the tests' root: "support/model_fixtures.h".
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -30,7 +31,10 @@ function(vardolin_add_tests name)
         add_dependencies(${name} ${arg_DEPENDS})
     endif()
     if(arg_OFFSCREEN)
-        gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        list(PREPEND arg_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+    if(arg_ENVIRONMENT)
+        gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     else()
         gtest_discover_tests(${name})
     endif()

@@ -8,6 +8,21 @@
 
 namespace vardolin {
 
+namespace {
+
+// The sound's option and key, in a game built with sound.
+#ifdef VARDOLIN_SOUND
+const std::string kMuteUsage = " [--mute]";
+const std::string kMuteHelp = "  --mute        no sound this run (M turns it on)\n";
+const std::string kMuteKeyHelp = " M turns the sound on and off.";
+#else
+const std::string kMuteUsage;
+const std::string kMuteHelp;
+const std::string kMuteKeyHelp;
+#endif
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     OptionReader reader;
     reader.AddValue("rate");
@@ -18,6 +33,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     reader.AddValue("record");
     reader.AddValue("replay");
     reader.AddSwitch({"demo"});
+#ifdef VARDOLIN_SOUND
+    reader.AddSwitch({"mute"});
+#endif
     reader.AddSwitch({"h", "help"});
     reader.AddSwitch({"v", "version"});
     reader.AddToolkitOptions();
@@ -35,6 +53,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.window.record = reader.ToolkitPath("record");
         line.demo = reader.Has("demo");
         line.replay = reader.PathBytes("replay");
+#ifdef VARDOLIN_SOUND
+        line.window.mute = reader.Has("mute");
+#endif
         line.help = reader.Has("help");
         line.version = reader.Has("version");
     }
@@ -56,14 +77,17 @@ std::string Usage() {
         ")\n";
     return "Usage: vardolin [--rate N] [--seed N] [--demo] [--data DIR] [--record FILE]\n"
            "                [--replay FILE]\n"
-           "                [--repeat-delay N] [--repeat-every N]\n"
+           "                [--repeat-delay N] [--repeat-every N]" +
+           kMuteUsage +
+           "\n"
            "\n"
            "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
            "Left and Right push it, Down speeds up its fall, Up turns it.\n"
            "\n" +
            rate +
            "  --seed N      start the pieces from this seed instead of the clock\n"
-           "  --demo        let the computer play, game after game, until the window closes\n"
+           "  --demo        let the computer play, game after game, until the window closes\n" +
+           kMuteHelp +
            "  --data DIR    read the game's files from DIR (default: beside the program, else\n"
            "                its installed data directory)\n"
            "  --record FILE write each game to FILE as a script that vardolin-headless replays,\n"
@@ -72,9 +96,11 @@ std::string Usage() {
            repeat +
            "  -h, --help    show this text\n"
            "  -v, --version show the version\n"
-           "F2 starts a game, P or the Pause key pauses and goes on; Game > Settings changes\n"
-           "the keys, the key repeat and the zoom, kept in vardolin/settings.ini under\n"
-           "$XDG_CONFIG_HOME (else ~/.config); these options win over it for one run.\n"
+           "F2 starts a game, P or the Pause key pauses and goes on." +
+           kMuteKeyHelp +
+           "\nGame > Settings changes the keys, the key repeat and the zoom, kept in\n"
+           "vardolin/settings.ini under $XDG_CONFIG_HOME (else ~/.config); these options win\n"
+           "over it for one run.\n"
            "An option's value may follow it or be joined to it by \"=\" (--rate=300). The\n"
            "toolkit's own options, such as -platform and -geometry, are passed on to it.\n";
 }

@@ -109,6 +109,10 @@ int main(int argc, char* argv[]) {
     }
     window.setWindowIcon(GameIcon(*directory));
     vardolin::ReportFirstFrame(window.centralWidget());
+#ifdef VARDOLIN_SOUND
+    // The sound system is reached only once the window shows: the start-up waits for none of it.
+    window.Sound()->OpenAfterFirstPaint(window.centralWidget(), *directory);
+#endif
     window.show();
     window.activateWindow();
     return app.exec();

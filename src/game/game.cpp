@@ -40,6 +40,7 @@ void Game::Handle(const Input& input) {
             exiting_ = true;
             break;
     }
+    for (GameObserver* o : observers_) o->InputTaken(input);
 }
 
 void Game::Start() {

@@ -12,8 +12,9 @@ class GameObserver {
   public:
     virtual ~GameObserver() = default;
 
-    // Every input, as it enters the game: before the game acts on it.
+    // Every input, as it enters the game, and once it has taken effect.
     virtual void InputArriving(const Input&) {}
+    virtual void InputTaken(const Input&) {}
     // Around the motion of a pass: before it, and after the piece is drawn (before the lock
     // sequence of a piece that has settled).
     virtual void PassStarting(const GameState&) {}

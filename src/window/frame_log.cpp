@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// For measurements of the window: frames shown and key presses, with their times and passes.
+// For measurements of the window: frames shown, key presses and sounds, with times and passes.
 #include "window/frame_log.h"
 
 #include <unistd.h>
@@ -48,12 +48,13 @@ void FrameLog::Close() {
     fd_ = -1;
 }
 
-void FrameLog::Line(const char* what, long long pass) {
+void FrameLog::Line(const char* what, long long pass, const char* name) {
     if (fd_ < 0) return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    char line[96];
-    const int length = std::snprintf(line, sizeof line, "%s %lld %lld\n", what,
-                                     (long long)std::chrono::nanoseconds(now).count(), pass);
+    char line[160];
+    const int length = std::snprintf(line, sizeof line, "%s %lld %lld%s%.60s\n", what,
+                                     (long long)std::chrono::nanoseconds(now).count(), pass,
+                                     name ? " " : "", name ? name : "");
     // One write per line: at 60 frames a second that costs nothing, and a kill loses nothing.
     if (WriteAll(fd_, line, std::size_t(length))) return;
     Say(path_, WriteFault(errno), "it is closed, and the game plays on");

@@ -120,6 +120,9 @@ void MainWindow::KeyReleased(int qtKey) {
     if (replay_) return;
     // The Pause keys' presses went to the Pause command, not to the game.
     if (qtKey == settings_.KeyOf(KeyAction::Pause) || qtKey == Qt::Key_Pause) return;
+#ifdef VARDOLIN_SOUND
+    if (qtKey == kSoundToggleKey) return;  // and M's to the sound's switch
+#endif
     keys_.Released(GameCodeOf(qtKey), options_.clock());
     if (!driver_ || !driver_->Running()) keys_.Flush();  // no pass to come
 }
@@ -166,6 +169,10 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
     driver_ = std::make_unique<PassDriver>(*game_, options_.clock, options_.passRate, hooks);
     if (demo_) game_->SetAutoplay(DemoAutoplay(*demo_));
     game_->Watch(this);
+#ifdef VARDOLIN_SOUND
+    sound_ = std::make_unique<WindowSound>(*game_, frameLog_, options_.mute, this);
+    game_->Watch(sound_->Cues());
+#endif
     picture1_->setFocus();
     return true;
 }

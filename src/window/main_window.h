@@ -33,6 +33,9 @@
 #include "window/picture_box.h"
 #include "window/settings.h"
 #include "window/window_look.h"
+#ifdef VARDOLIN_SOUND
+#include "window/window_sound.h"
+#endif
 
 namespace vardolin {
 
@@ -53,6 +56,9 @@ struct WindowOptions {
     std::optional<QString> record;
     // The game pauses when the window loses the keyboard to another window or is minimised.
     bool autoPause = true;
+#ifdef VARDOLIN_SOUND
+    bool mute = false;  // --mute: no sound this run, until the player turns it on
+#endif
 };
 
 // The window drives the game: it holds its controls, shows its pictures and runs its passes.
@@ -148,6 +154,12 @@ class MainWindow : public QMainWindow,
     QLabel* Label4() const { return label4_; }
     // A command of the Game menu by its object name ("Game_Start"), whatever its caption says.
     QAction* GameAction(const QString& name) const;
+#ifdef VARDOLIN_SOUND
+    // The game's sounds, once the start-up has made its game: on or off, the volume, the output.
+    WindowSound* Sound() {
+        return sound_.get();
+    }
+#endif
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -179,8 +191,12 @@ class MainWindow : public QMainWindow,
     bool ZoomFits(int zoom) const;
     void PlaceOnScreen();
     int GameCodeOf(int qtKey) const;
-    int RepeatDelay() const { return options_.repeatDelay.value_or(settings_.repeatDelay); }
-    int RepeatEvery() const { return options_.repeatEvery.value_or(settings_.repeatEvery); }
+    int RepeatDelay() const {
+        return options_.repeatDelay.value_or(settings_.repeatDelay);
+    }
+    int RepeatEvery() const {
+        return options_.repeatEvery.value_or(settings_.repeatEvery);
+    }
     void PauseForThePlayer();
     bool OursActive() const;
     bool ScoresKept() const;
@@ -233,6 +249,9 @@ class MainWindow : public QMainWindow,
     KeyInput keys_;
     FrameLog frameLog_ = FrameLog::FromEnvironment();
     std::unique_ptr<DemoPlayer> demo_;
+#ifdef VARDOLIN_SOUND
+    std::unique_ptr<WindowSound> sound_;
+#endif
 };
 
 }  // namespace vardolin

@@ -42,7 +42,8 @@ bool MainWindow::OursActive() const {
 void MainWindow::PauseForThePlayer() {
     // Nobody is at the keys: a game in play stands still until the player goes on, with P, the
     // button or the menu. The computer's own games play on.
-    if (!options_.autoPause || demo_ || replay_ || !game_ || !State().Playing || game_->Paused())
+    if (!options_.autoPause || closing_ || demo_ || replay_ || !game_ || !State().Playing ||
+        game_->Paused())
         return;
     Send(Input::Of(InputKind::Pause));
 }
