@@ -172,6 +172,16 @@ bool MainWindow::StartUp(const QString& directory, QString* error) {
 #ifdef VARDOLIN_SOUND
     sound_ = std::make_unique<WindowSound>(*game_, frameLog_, options_.mute, this);
     game_->Watch(sound_->Cues());
+    // The sound as remembered; M changes it at once, and the change is remembered too.
+    sound_->Switch().Apply({settings_.soundOn, settings_.volume});
+    sound_->Switch().changed = [this](const SoundSettings& sound) {
+        Settings changed = settings_;
+        changed.soundOn = sound.on;
+        changed.volume = sound.volume;
+        if (changed == settings_) return;
+        settings_ = changed;
+        settingsFile_.Write(changed);
+    };
 #endif
     picture1_->setFocus();
     return true;

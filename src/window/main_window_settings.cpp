@@ -45,6 +45,9 @@ void MainWindow::ApplySettings(const Settings& settings) {
         ->setShortcuts(
             {QKeySequence(settings.KeyOf(KeyAction::Pause)), QKeySequence(Qt::Key_Pause)});
     for (QAction* zoom : zooms_) zoom->setChecked(zoom->data().toInt() == settings.zoom);
+#ifdef VARDOLIN_SOUND
+    if (sound_) sound_->Switch().Apply({settings.soundOn, settings.volume});
+#endif
 }
 
 int MainWindow::GameCodeOf(int qtKey) const {

@@ -140,6 +140,8 @@ QByteArray FormatSettings(const Settings& s) {
                 .arg(s.repeatEvery)
                 .arg(s.autoPause ? "true" : "false", s.showNextAtStart ? "true" : "false");
     text += QString("\n[View]\nZoom=%1\n").arg(s.zoom);
+    text +=
+        QString("\n[Sound]\nOn=%1\nVolume=%2\n").arg(s.soundOn ? "true" : "false").arg(s.volume);
     return text.toUtf8();
 }
 
@@ -155,6 +157,8 @@ Settings ParseSettings(const QByteArray& text, QStringList* faults, QStringList*
     read.Switch("Play/AutoPause", s.autoPause);
     read.Switch("Play/ShowNextAtStart", s.showNextAtStart);
     read.Zoom(s.zoom);
+    read.Switch("Sound/On", s.soundOn);
+    read.Number("Sound/Volume", 0, 100, s.volume);
     // Two actions on one key cannot both be played: the keys go back to their defaults.
     std::array<int, 5> sorted = s.keys;
     std::sort(sorted.begin(), sorted.end());

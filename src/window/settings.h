@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The player's settings, kept between runs in "vardolin/settings.ini" under the user's
 // configuration directory: the keys of the game's actions, the key repeat, the window's zoom,
-// the automatic pause and Show Next Piece at the start.
+// the automatic pause, Show Next Piece at the start, and the sound.
 #pragma once
 
 #include <QString>
@@ -30,6 +30,10 @@ struct Settings {
     int zoom = 100;
     bool autoPause = true;
     bool showNextAtStart = true;
+    // The sound: on or off, and its volume from 0 to 100 (kept even where the game is built
+    // without sound, so that one settings file serves both).
+    bool soundOn = true;
+    int volume = 60;
 
     int KeyOf(KeyAction action) const { return keys[size_t(action)]; }
     bool operator==(const Settings&) const = default;

@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
@@ -123,6 +124,17 @@ void EditSettings(QWidget* parent, const Settings& settings, int passRate,
     showNext->setObjectName("ShowNextAtStart");
     showNext->setChecked(settings.showNextAtStart);
     form->addRow(showNext);
+#ifdef VARDOLIN_SOUND
+    auto* soundOn = new QCheckBox(Tr("Sound (M turns it off and on)"), dialog);
+    soundOn->setObjectName("SoundOn");
+    soundOn->setChecked(settings.soundOn);
+    form->addRow(soundOn);
+    auto* volume = new QSlider(Qt::Horizontal, dialog);
+    volume->setObjectName("Volume");
+    volume->setRange(0, 100);
+    volume->setValue(settings.volume);
+    form->addRow(Tr("Volume"), volume);
+#endif
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     // The key buttons take Enter as a key; only a click on OK accepts.
@@ -146,6 +158,10 @@ void EditSettings(QWidget* parent, const Settings& settings, int passRate,
             picked->zoom = zoom->currentData().toInt();
             picked->autoPause = autoPause->isChecked();
             picked->showNextAtStart = showNext->isChecked();
+#ifdef VARDOLIN_SOUND
+            picked->soundOn = soundOn->isChecked();
+            picked->volume = volume->value();
+#endif
         }
         chosen(picked);
     });

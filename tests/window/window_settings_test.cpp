@@ -21,6 +21,8 @@ Settings Changed() {
     s.zoom = 200;
     s.autoPause = false;
     s.showNextAtStart = false;
+    s.soundOn = false;
+    s.volume = 30;
     return s;
 }
 
@@ -49,6 +51,8 @@ TEST(SettingsText, ADamagedValueTakesItsDefault) {
         {"[Keys]\nPause=F2", "Pause"},
         {"[Keys]\nLeft=Right", "share a key"},
         {"not a setting", "line 1"},
+        {"[Sound]\nVolume=101", "Volume"},
+        {"[Sound]\nOn=loud", "On"},
     };
     for (const Case& c : cases) {
         QStringList faults;
@@ -189,6 +193,26 @@ TEST_F(Window, AZoomIsKeptForTheNextStartAndOneThatDoesNotFitIsDisabled) {
     EXPECT_TRUE(zoom(150)->isChecked());
     EXPECT_EQ(zoom(100)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
 }
+
+#ifdef VARDOLIN_SOUND
+// The sound as the player left it: M turns it off at once and that is remembered; the dialog's
+// sound and volume reach the sound's switch.
+TEST_F(Window, TheSoundSettingIsRememberedAndApplied) {
+    QTest::keyClick(window.Picture1(), Qt::Key_M);
+    EXPECT_FALSE(window.Sound()->Switch().Audible());
+    EXPECT_FALSE(SettingsFile(DefaultSettingsPath()).Read().soundOn);
+    window.askSettings = [](const Settings& before) {
+        Settings s = before;
+        s.soundOn = true;
+        s.volume = 25;
+        return s;
+    };
+    window.GameAction("Game_Settings")->trigger();
+    EXPECT_TRUE(window.Sound()->Switch().Audible());
+    EXPECT_EQ(window.Sound()->Switch().Settings().volume, 25);
+    EXPECT_EQ(SettingsFile(DefaultSettingsPath()).Read().volume, 25);
+}
+#endif
 
 }  // namespace
 }  // namespace vardolin::window_testing
