@@ -28,6 +28,7 @@ class GameRecord {
     // The whole recording, its header first, for a game that ran the given number of passes.
     std::string Text(long long passes) const;
     bool Started() const { return started_; }
+    uint32_t Seed() const { return settings_.seed; }
 
   private:
     RecordSettings settings_;

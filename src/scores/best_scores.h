@@ -16,6 +16,8 @@ struct ScoreEntry {
     int level = 1;
     std::string time;  // the clock label at game over, "mm:ss"
     std::string date;  // the day the game ended, "yyyy-mm-dd"
+    // The file name of the game's recording in the replays folder beside the table, or empty.
+    std::string replay;
 
     bool operator==(const ScoreEntry&) const = default;
 };

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,13 +49,15 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
 }
 
 void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
-                    std::function<void()> closed, const QString& notSaved) {
+                    std::function<void()> closed, const QString& notSaved,
+                    const std::vector<bool>& watchable, std::function<void(int row)> watch) {
     auto* shown = new QDialog(parent);
     shown->setAttribute(Qt::WA_DeleteOnClose);
     QDialog& dialog = *shown;
     dialog.setWindowTitle(Tr("Vardolin Best Scores"));
     auto* layout = new QVBoxLayout(&dialog);
-    const QStringList headers = {Tr("Name"), Tr("Score"), Tr("Level"), Tr("Time"), Tr("Date")};
+    QStringList headers = {Tr("Name"), Tr("Score"), Tr("Level"), Tr("Time"), Tr("Date")};
+    if (watch) headers << Tr("Replay");
     auto* grid = new QTableWidget(int(kBestScoreRows), int(headers.size()), &dialog);
     grid->setObjectName("BestScoresTable");
     grid->setHorizontalHeaderLabels(headers);
@@ -80,6 +83,17 @@ void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
                 item->setForeground(dialog.palette().color(QPalette::HighlightedText));
             }
             grid->setItem(row, column, item);
+        }
+        if (watch) grid->setItem(row, int(headers.size()) - 1, new QTableWidgetItem());
+        if (watch && size_t(row) < watchable.size() && watchable[size_t(row)]) {
+            // The game again, from its recording, once the table has closed.
+            auto* button = new QPushButton(Tr("Watch"), grid);
+            button->setObjectName(QString("Watch%1").arg(row));
+            QObject::connect(button, &QPushButton::clicked, shown, [shown, watch, row] {
+                QObject::connect(shown, &QDialog::finished, shown, [watch, row] { watch(row); });
+                shown->accept();
+            });
+            grid->setCellWidget(row, int(headers.size()) - 1, button);
         }
     }
     // The name takes what the numbers leave.

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "scores/best_scores.h"
 
@@ -21,7 +22,11 @@ void AskPlayerName(QWidget* parent, const QString& suggested,
 // Shows the table, the row marked (-1 for none) standing out, and returns at once; closed is
 // called when the player has closed it. notSaved, when not empty, says why the marked game is in
 // the table of this run only and not in the file.
+// watch, when given, is offered as a Watch button on every row it is true for (watchable), and
+// is called with the row once the table has closed.
 void ShowScoreTable(QWidget* parent, const ScoreTable& table, int marked,
-                    std::function<void()> closed, const QString& notSaved = {});
+                    std::function<void()> closed, const QString& notSaved = {},
+                    const std::vector<bool>& watchable = {},
+                    std::function<void(int row)> watch = {});
 
 }  // namespace vardolin

@@ -53,6 +53,12 @@ std::optional<int64_t> Number(const QString& text, int64_t low, int64_t high) {
     return value;
 }
 
+// A name the replays folder can hold: letters, digits and dashes, then ".rec".
+bool ReplayName(const QString& name) {
+    static const QRegularExpression plain("^[A-Za-z0-9-]{1,64}\\.rec$");
+    return plain.match(name).hasMatch();
+}
+
 bool ReadEntry(const Section& s, ScoreEntry* entry) {
     const auto field = [&s](const char* key) -> std::optional<QString> {
         const auto it = s.find(QString::fromLatin1(key));
@@ -65,8 +71,16 @@ bool ReadEntry(const Section& s, ScoreEntry* entry) {
     const std::optional<int64_t> points = Number(*score, 0, kHighestScore);
     const std::optional<int64_t> reached = Number(*level, 1, kHighestLevel);
     if (!points || !reached) return false;
-    *entry = {CleanName(*name).toStdString(), *points, int(*reached), clock->toStdString(),
-              day->toStdString()};
+    *entry = {CleanName(*name).toStdString(),
+              *points,
+              int(*reached),
+              clock->toStdString(),
+              day->toStdString(),
+              {}};
+    // A recording's name is a plain file name of the replays folder, never a path: one that is
+    // not leaves the row without a replay.
+    if (const auto replay = field("Replay"); replay && ReplayName(*replay))
+        entry->replay = replay->toStdString();
     return RealEntry(*entry);
 }
 
@@ -120,6 +134,7 @@ QByteArray FormatScores(const ScoreData& data) {
         text += "Score=" + QString::number(e.score) + "\nLevel=" + QString::number(e.level) + "\n";
         text += "Time=" + QString::fromStdString(e.time) +
                 "\nDate=" + QString::fromStdString(e.date) + "\n";
+        if (!e.replay.empty()) text += "Replay=" + QString::fromStdString(e.replay) + "\n";
     }
     return text.toUtf8();
 }

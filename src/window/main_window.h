@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "demo/demo_game.h"
 #include "draw/surface_view.h"
@@ -128,6 +129,8 @@ class MainWindow : public QMainWindow,
     // Reads a recording file and watches it; a message box says why it cannot be.
     void WatchFile(const QString& path);
     bool Replaying() const { return replay_.has_value(); }
+    // Watches the recording of a row of the best scores, as its Watch button does.
+    void WatchBestScore(int row);
 
     // Stand-ins for the two dialogs of the best scores, for tests that must not wait on a
     // dialog: the answer to the name prompt (nothing: the player declined), and the table shown.
@@ -202,6 +205,10 @@ class MainWindow : public QMainWindow,
     bool ScoresKept() const;
     void EnterBestScores(const GameState& g);
     void ShowScores(int marked);
+    QString ReplaysFolder();
+    QString KeepReplay();
+    void DropReplaysOutOfTheTable();
+    std::optional<Recording> ReplayOf(const ScoreEntry& entry);
     void ShowFrame();
     bool OnScreen() const;
     double RefreshRate() const;
@@ -234,6 +241,7 @@ class MainWindow : public QMainWindow,
         bool paused = false;
     };
     std::optional<Replay> replay_;
+    std::set<std::string> reportedReplays_;  // recordings of the table said to be unusable
     std::string catalogue_;  // the checksum of the catalogue the games are played with
     std::optional<double> demoRestartAt_;
     bool closing_ = false;

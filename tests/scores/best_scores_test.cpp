@@ -8,7 +8,7 @@ namespace vardolin {
 namespace {
 
 ScoreEntry Game(const char* name, int64_t score) {
-    return {name, score, 1, "01:00", "2026-01-01"};
+    return {name, score, 1, "01:00", "2026-01-01", {}};
 }
 
 std::vector<std::string> Names(const ScoreTable& table) {

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<ScoreFile> file =
         std::string(argv[1]) == "-" ? ScoreFile::OfPlayer(ScoreFile::Access::ReadWrite)
                                     : std::make_unique<ScoreFile>(QString::fromLocal8Bit(argv[1]));
-    const vardolin::ScoreEntry entry{argv[2], std::atoll(argv[3]), 1, "00:42", "2026-12-13"};
+    const vardolin::ScoreEntry entry{argv[2], std::atoll(argv[3]), 1, "00:42", "2026-12-13", {}};
     const int row = file->Add(entry);
     // A game that finds the lock held while another game saves tries again, as a player would
     // wait for a busy moment to pass; what is tested is that no game is lost.

@@ -33,9 +33,9 @@ TEST(ScoreCorpusReplay, TablesAreReadOrRefusedAndReadOnesAreReal) {
 
 // The check itself must pass a real table and catch each kind of table no game writes.
 TEST(ScoreCorpusReplay, TheCheckCatchesTablesNoGameWrites) {
-    const ScoreEntry good{"Ada", 9000, 2, "03:07", "2026-12-13"};
+    const ScoreEntry good{"Ada", 9000, 2, "03:07", "2026-12-13", {}};
     ScoreData real;
-    real.table = {good, {"Bo", 100, 1, "00:05", "2026-12-13"}};
+    real.table = {good, {"Bo", 100, 1, "00:05", "2026-12-13", {}}};
     ASSERT_EQ(ScoresOutOfRange(real), "");
     struct Case {
         const char* fault;

@@ -23,7 +23,7 @@ namespace vardolin {
 namespace {
 
 ScoreEntry Entry(const char* name, int64_t score) {
-    return {name, score, 2, "03:07", "2026-12-13"};
+    return {name, score, 2, "03:07", "2026-12-13", {}};
 }
 
 QByteArray Contents(const QString& path) {

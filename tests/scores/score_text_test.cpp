@@ -9,7 +9,7 @@ namespace vardolin {
 namespace {
 
 ScoreEntry Entry(const char* name, int64_t score) {
-    return {name, score, 2, "03:07", "2026-12-13"};
+    return {name, score, 2, "03:07", "2026-12-13", {}};
 }
 
 TEST(ScoreText, ReadsBackWhatItWritesAndRefusesAnythingElse) {
@@ -101,7 +101,8 @@ TEST(ScoreText, NamesAreCleanAndCutAtWholeCharacters) {
         EXPECT_EQ(CleanName(out), out) << out.toStdString();
     }
     ScoreData data;
-    data.table = {{QString::fromUcs4(U"\u202Eevil").toStdString(), 100, 1, "00:05", "2026-12-13"}};
+    data.table = {
+        {QString::fromUcs4(U"\u202Eevil").toStdString(), 100, 1, "00:05", "2026-12-13", {}}};
     const std::optional<ScoreData> back = ParseScores(FormatScores(data));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->table[0].name, "evil");

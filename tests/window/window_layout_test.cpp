@@ -49,9 +49,8 @@ TEST_F(Window, OpensWithItsControlsInPlace) {
         EXPECT_EQ(window.GameAction(a->objectName()), a);
     }
     EXPECT_EQ(window.menuBar()->actions().front()->text(), "&Game");
-    EXPECT_EQ(captions,
-              (QStringList{"&About", "&Start", "Skip &Level", "&Pause", "Se&ttings...",
-                           "&Best Scores", "E&xit"}));
+    EXPECT_EQ(captions, (QStringList{"&About", "&Start", "Skip &Level", "&Pause", "Se&ttings...",
+                                     "&Best Scores", "E&xit"}));
     EXPECT_EQ(names, (QStringList{"Game_About", "Game_Start", "Game_Skip_Level", "Game_Pause",
                                   "Game_Settings", "Game_Best_Scores", "Game_Exit"}));
     EXPECT_EQ(window.GameAction("Start"), nullptr);  // a caption is not a name

@@ -113,5 +113,53 @@ TEST(WindowReplay, ARecordingOfAnotherCatalogueIsRefused) {
     EXPECT_FALSE(window.Replaying());
 }
 
+// A game played through real key events (Down held, so that the pieces pile up until one has
+// no room) enters the best scores with its recording; watched from the table, it ends on the same
+// game-over picture and score.
+TEST_F(Window, AGameOfTheBestScoresIsWatchedFromTheTable) {
+    PlayGame({{5, [&] { Key(Qt::Key_Down); }}, {60000, [&] { window.close(); }}});
+    ASSERT_FALSE(g().Playing) << "the game did not end";
+    ASSERT_EQ(shown.size(), 1u);
+    const QImage atEnd = window.Pictures().Picture1.Image();
+    const QString scoreAtEnd = window.Label1()->text();
+    ASSERT_FALSE(shown[0].first[0].replay.empty());
+    window.WatchBestScore(0);
+    ASSERT_TRUE(window.Replaying());
+    QTest::keyClick(window.Picture1(), Qt::Key_4);
+    ASSERT_TRUE(Drive(window, clock, [&] { return !window.Replaying(); }));
+    EXPECT_EQ(window.Pictures().Picture1.Image(), atEnd);
+    EXPECT_EQ(window.Label1()->text(), scoreAtEnd);
+    EXPECT_EQ(shown.size(), 1u);  // a replay enters no best score
+}
+
+// A recording that cannot be used leaves its row in the table without a replay; a game that
+// falls out of the table takes its recording with it.
+TEST_F(Window, BestScoresKeepOnlyTheRecordingsTheyName) {
+    const QDir replays(QFileInfo(DefaultScorePath()).dir().filePath("replays"));
+    ASSERT_TRUE(QDir().mkpath(replays.path()));
+    QFile damaged(replays.filePath("damaged.rec"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a recording\n");
+    damaged.close();
+    QFile stray(replays.filePath("stray.rec"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    ScoreFile(DefaultScorePath()).Add({"Old", 10, 1, "00:01", "2026-12-01", "damaged.rec"});
+    StderrCapture err;
+    PlayGame({{50, [&] { Arrange(FillTheTop); }}});
+    const QString said = err.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    const ScoreTable& table = shown[0].first;
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[1].replay, "damaged.rec");  // the row stays
+    EXPECT_TRUE(said.contains("the recording of Old's game cannot be used")) << said.toStdString();
+    EXPECT_EQ(said.count("cannot be used"), 1);
+    QStringList kept = replays.entryList({"*.rec"}, QDir::Files);
+    kept.sort();
+    QStringList named = {QString::fromStdString(table[0].replay), "damaged.rec"};
+    named.sort();
+    EXPECT_EQ(kept, named);  // the stray one, named by no row, is gone
+}
+
 }  // namespace
 }  // namespace vardolin::window_testing

@@ -16,8 +16,18 @@ TEST_F(Window, AGameThatEntersAsksForANameAndIsSaved) {
     EXPECT_EQ(suggestions, QStringList{"login-name"});  // no name given yet: the login name
     const std::optional<ScoreData> saved = ParseScores(FileContents(DefaultScorePath()));
     ASSERT_TRUE(saved);
-    const ScoreEntry expected{"Tester", g().Score, g().Level, "00:01",
-                              QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    ASSERT_EQ(saved->table.size(), 1u);
+    // The game's recording is kept beside the table, and the row names it.
+    const std::string replay = saved->table[0].replay;
+    EXPECT_TRUE(QFileInfo::exists(
+        QFileInfo(DefaultScorePath()).dir().filePath("replays/" + QString::fromStdString(replay))))
+        << replay;
+    const ScoreEntry expected{"Tester",
+                              g().Score,
+                              g().Level,
+                              "00:01",
+                              QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                              replay};
     EXPECT_EQ(saved->table, ScoreTable{expected});
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, saved->table);
@@ -54,7 +64,7 @@ TEST_F(Window, TheRealNamePromptSavesTheNameTyped) {
 }
 
 TEST_F(Window, BestScoresShowsTheTableWhileTheGameStandsStill) {
-    ScoreFile(DefaultScorePath()).Add({"Earlier", 4200, 2, "01:10", "2026-12-01"});
+    ScoreFile(DefaultScorePath()).Add({"Earlier", 4200, 2, "01:10", "2026-12-01", {}});
     window.showScores = nullptr;  // the real table, which holds the game until it is closed
     QString name;
     int passesOpen = -1, passesLater = -1;
@@ -109,7 +119,7 @@ TEST_F(Window, AGameThatCannotBeSavedIsShownAsNotSaved) {
 TEST_F(Window, TheTableShowsTheWidestValuesWhole) {
     window.showScores = nullptr;
     ScoreFile(DefaultScorePath())
-        .Add({std::string(24, 'W'), 2147483647, 2147483647, "99:59", "2026-12-31"});
+        .Add({std::string(24, 'W'), 2147483647, 2147483647, "99:59", "2026-12-31", {}});
     window.GameAction("Game_Best_Scores")->trigger();
     QWidget* table = QApplication::activeModalWidget();
     ASSERT_NE(table, nullptr);
