@@ -26,6 +26,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_checks.cmake)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_strip.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -34,8 +35,12 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE ${VARDOLIN_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARDOLIN_HOME_PAGE})
-# dpkg-shlibdeps finds the libraries the programs link and the package versions they need.
+# dpkg-shlibdeps finds the libraries the programs link and the package versions they need; CPack
+# adds what is named here to what it finds. The window asks for fonts that fontconfig maps to
+# Liberation Sans and Liberation Mono, and its labels are measured in them: with another font
+# "Level" is clipped.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The package's own files (its changelog and lintian's notes) are a component that a plain
 # install leaves out; the package holds every component in one.

@@ -45,6 +45,8 @@ endfunction()
 vardolin_read_release()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 
-# The Debian package's own revision of this release: 1 for the first package of a version, raised
-# when only the packaging changes.
-set(VARDOLIN_DEBIAN_REVISION 1)
+# The Debian package's own revision of this release. The package is the project's own, not one
+# of Debian's archive, so its revision starts with 0 and names the project ("0vardolin1"): it
+# sorts before any revision the archive could give the same version and never clashes with one.
+# The last number is raised when only the packaging changes.
+set(VARDOLIN_DEBIAN_REVISION 0vardolin1)

@@ -4,24 +4,10 @@
 #include "app/command_line.h"
 
 #include "game/pass_pacer.h"
+#include "options/help_text.h"
 #include "options/option_reader.h"
 
 namespace vardolin {
-
-namespace {
-
-// The sound's option and key, in a game built with sound.
-#ifdef VARDOLIN_SOUND
-const std::string kMuteUsage = " [--mute]";
-const std::string kMuteHelp = "  --mute        no sound this run (M turns it on)\n";
-const std::string kMuteKeyHelp = " M turns the sound on and off.";
-#else
-const std::string kMuteUsage;
-const std::string kMuteHelp;
-const std::string kMuteKeyHelp;
-#endif
-
-}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     OptionReader reader;
@@ -64,45 +50,54 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-    const std::string rate = "  --rate N      passes of the game per second, " +
-                             std::to_string(kMinPassRate) + " to " + std::to_string(kMaxPassRate) +
-                             " (default " + std::to_string(kDefaultPassRate) + ")\n";
-    const std::string repeat =
-        "  --repeat-delay N  passes from the press of an arrow to its first repeat, 1 to " +
-        std::to_string(kMaxRepeatPasses) + "\n                    (default " +
-        std::to_string(kRepeatDelayPasses) +
-        ")\n"
-        "  --repeat-every N  passes between the repeats of a held arrow, 1 to " +
-        std::to_string(kMaxRepeatPasses) + " (default " + std::to_string(kRepeatEveryPasses) +
-        ")\n";
-    return "Usage: vardolin [--rate N] [--seed N] [--demo] [--data DIR] [--record FILE]\n"
-           "                [--replay FILE]\n"
-           "                [--repeat-delay N] [--repeat-every N]" +
-           kMuteUsage +
-           "\n"
-           "\n"
-           "Vardolin, a falling-block puzzle game. Steer the falling piece with the arrow keys:\n"
-           "Left and Right push it, Down speeds up its fall, Up turns it.\n"
+    const std::string maxRepeat = std::to_string(kMaxRepeatPasses);
+    std::vector<HelpOption> options = {
+        {"--rate N", "passes of the game per second, " + std::to_string(kMinPassRate) + " to " +
+                         std::to_string(kMaxPassRate) + " (default " +
+                         std::to_string(kDefaultPassRate) + ")"},
+        {"--seed N", "start the pieces from this seed, 0 to 4294967295, instead of the clock"},
+        {"--demo", "let the computer play, game after game, until the window closes"},
+        {"--data DIR",
+         "read the game's files from DIR (default: beside the program, else its installed data "
+         "directory)"},
+        {"--record FILE",
+         "write each game to FILE, when it ends or the window closes, as a script that "
+         "vardolin-headless replays"},
+        {"--replay FILE", "watch a recording (1, 2, 4: its pace; P: pause; Esc: stop)"},
+        {"--repeat-delay N", "passes from the press of an arrow to its first repeat, 1 to " +
+                                 maxRepeat + " (default " + std::to_string(kRepeatDelayPasses) +
+                                 ")"},
+        {"--repeat-every N", "passes between the repeats of a held arrow, 1 to " + maxRepeat +
+                                 " (default " + std::to_string(kRepeatEveryPasses) + ")"},
+    };
+#ifdef VARDOLIN_SOUND
+    options.push_back({"--mute", "no sound this run, until M turns it on"});
+    const std::string muteKey = " M turns the sound off and on.";
+#else
+    const std::string muteKey;
+#endif
+    options.push_back({"-h, --help", "show this help and exit"});
+    options.push_back(
+        {"-v, --version", "show the version, the copyright and the licence, and exit"});
+    return "Usage: vardolin [OPTION]... [TOOLKIT-OPTION]...\n" +
+           FillText(
+               "Play Vardolin, a falling-block puzzle game: the arrow keys steer the falling "
+               "piece; Left and Right push it, Down speeds up its fall, Up turns it.") +
+           "\n" + OptionLines(options) + "\n" +
+           FillText(
+               "An option's value may follow it or be joined to it by \"=\" (--rate=300). "
+               "The toolkit's own options, such as -platform and -geometry, are passed on "
+               "to it.") +
            "\n" +
-           rate +
-           "  --seed N      start the pieces from this seed instead of the clock\n"
-           "  --demo        let the computer play, game after game, until the window closes\n" +
-           kMuteHelp +
-           "  --data DIR    read the game's files from DIR (default: beside the program, else\n"
-           "                its installed data directory)\n"
-           "  --record FILE write each game to FILE as a script that vardolin-headless replays,\n"
-           "                when it ends or the window closes\n"
-           "  --replay FILE watch a recording (1, 2, 4: its pace; P: pause; Esc: stop)\n" +
-           repeat +
-           "  -h, --help    show this text\n"
-           "  -v, --version show the version\n"
-           "F2 starts a game, P or the Pause key pauses and goes on." +
-           kMuteKeyHelp +
-           "\nGame > Settings changes the keys, the key repeat and the zoom, kept in\n"
-           "vardolin/settings.ini under $XDG_CONFIG_HOME (else ~/.config); these options win\n"
-           "over it for one run.\n"
-           "An option's value may follow it or be joined to it by \"=\" (--rate=300). The\n"
-           "toolkit's own options, such as -platform and -geometry, are passed on to it.\n";
+           FillText("Keys: F2 starts a game; P or the Pause key pauses and goes on." + muteKey +
+                    " Game > Settings changes the keys, the key repeat and the zoom, kept in "
+                    "vardolin/settings.ini under $XDG_CONFIG_HOME (else ~/.config); the options "
+                    "above win over it for one run.") +
+           "\n" +
+           FillText(
+               "Exit status: 0 the window was closed, or help or the version shown; 1 a game "
+               "file cannot be used, or no display is named; 2 a bad option, or a toolkit "
+               "option that cannot be used.");
 }
 
 }  // namespace vardolin

@@ -12,6 +12,7 @@
 #include "draw/game_files.h"
 #include "files/safe_text.h"
 #include "files/script.h"
+#include "options/help_text.h"
 #include "options/option_reader.h"
 #include "vardolin/version.h"
 #include "window/first_frame.h"
@@ -51,7 +52,8 @@ int main(int argc, char* argv[]) {
     // bad option are answered without one.
     const vardolin::CommandLine line = vardolin::ParseCommandLine({argv, argv + argc});
     if (!line.error.empty()) {
-        std::fprintf(stderr, "vardolin: %s\n\n%s", line.error.c_str(), vardolin::Usage().c_str());
+        std::fprintf(stderr, "vardolin: %s\n%s", line.error.c_str(),
+                     vardolin::TryHelp("vardolin").c_str());
         return 2;
     }
     if (line.help || line.version) {
@@ -64,6 +66,10 @@ int main(int argc, char* argv[]) {
         !fault.empty()) {
         std::fprintf(stderr, "vardolin: %s\n", fault.c_str());
         return 2;
+    }
+    if (const std::string fault = vardolin::CheckDisplay({argv, argv + argc}); !fault.empty()) {
+        std::fprintf(stderr, "vardolin: %s\n", fault.c_str());
+        return 1;
     }
 
     // The zoom the player chose scales the whole window; the toolkit takes it only as it starts.

@@ -115,4 +115,15 @@ std::string CheckToolkitOptions(const std::vector<std::string>& args) {
            "\" is not a platform of the toolkit, which has: " + known.join(", ").toStdString();
 }
 
+std::string CheckDisplay(const std::vector<std::string>& args) {
+    // A platform asked for by name, or a display named on the command line, is the toolkit's to
+    // open; only the default one, the X display or the Wayland compositor, is checked here.
+    if (LastValue(args, "platform") || LastValue(args, "display") ||
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return {};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
 }  // namespace vardolin

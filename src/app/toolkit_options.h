@@ -15,6 +15,9 @@ namespace vardolin {
 // -platform NAME[:OPTIONS][;NAME...], with one dash or two.
 std::string CheckToolkitOptions(const std::vector<std::string>& args);
 
+// Empty when the window has a display to open, else why not: without one the toolkit would abort.
+std::string CheckDisplay(const std::vector<std::string>& args);
+
 // The platforms the toolkit's plugins offer ("offscreen", "xcb", ...), where it looks for them.
 QStringList ToolkitPlatforms(const std::vector<std::string>& args);
 

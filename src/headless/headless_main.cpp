@@ -28,6 +28,7 @@
 #include "headless/headless_run.h"
 #include "headless/recording.h"
 #include "headless/run_signals.h"
+#include "options/help_text.h"
 #include "options/option_reader.h"
 
 #include <unistd.h>
@@ -53,30 +54,39 @@ struct Options {
 };
 
 std::string Usage() {
-    const std::string rate = "  --rate N      passes per second of the game clock, " +
-                             std::to_string(kMinPassRate) + ".." + std::to_string(kMaxPassRate) +
-                             " (default " + std::to_string(kDefaultPassRate) + ")\n";
-    return "Usage: vardolin-headless [options]\n"
-           "Plays Vardolin without a screen; a run depends on nothing but its options and input.\n"
-           "  --seed N      seed of the piece generator (default 1)\n" +
-           rate +
-           "  --data DIR    where Pieces.dat and the pictures are read (default: beside the\n"
-           "                program, else its installed data directory)\n"
-           "  --script FILE input events, one \"PASS EVENT\" per line\n"
-           "  --autoplay    the demo player plays\n"
-           "  --record FILE write every event delivered as a script that replays the run\n"
-           "  --games N     games to play one after another (default 1)\n"
-           "  --passes N    stop after N passes\n"
-           "  --trace       print every pass, lock and game over as a line of JSON\n"
-           "  --check       check the game's rules after every pass; exit 3 on the first breach\n"
-           "  --no-draw     leave out the drawing (faster; --check then skips the picture)\n"
-           "  -h, --help    show this text\n"
-           "  -v, --version show the version\n"
-           "An option's value may follow it or be joined to it by \"=\" (--rate=300).\n"
-           "Exit status: 0 done, 1 a game file cannot be used, 2 bad options or script, 3 a "
-           "breach,\n4 the trace or the recording could not be written.\n"
-           "A paused run with no pause left in its input stops; Ctrl-C, SIGTERM and SIGHUP end a\n"
-           "run as its last pass would.\n";
+    const std::vector<HelpOption> options = {
+        {"--seed N", "seed of the piece generator, 0 to 4294967295 (default 1)"},
+        {"--rate N", "passes per second of the game clock, " + std::to_string(kMinPassRate) +
+                         " to " + std::to_string(kMaxPassRate) + " (default " +
+                         std::to_string(kDefaultPassRate) + ")"},
+        {"--data DIR",
+         "where Pieces.dat and the pictures are read (default: beside the program, else its "
+         "installed data directory)"},
+        {"--script FILE", "input events, one \"PASS EVENT\" per line"},
+        {"--autoplay", "the demo player plays"},
+        {"--record FILE", "write every event delivered as a script that replays the run"},
+        {"--games N", "games to play one after another (default 1)"},
+        {"--passes N", "stop after N passes"},
+        {"--trace", "print every pass, lock and game over as a line of JSON"},
+        {"--check", "check the game's rules after every pass; exit 3 on the first breach"},
+        {"--no-draw", "leave out the drawing (faster; --check then skips the picture)"},
+        {"-h, --help", "show this help and exit"},
+        {"-v, --version", "show the version, the copyright and the licence, and exit"},
+    };
+    return "Usage: vardolin-headless [OPTION]...\n" +
+           FillText(
+               "Play Vardolin without a screen; a run depends on nothing but its options and "
+               "input.") +
+           "\n" + OptionLines(options) + "\n" +
+           FillText(
+               "An option's value may follow it or be joined to it by \"=\" (--rate=300). A "
+               "paused run with no pause left in its input stops; Ctrl-C, SIGTERM and SIGHUP "
+               "end a run as its last pass would.") +
+           "\n" +
+           FillText(
+               "Exit status: 0 done; 1 a game file cannot be used; 2 a bad option, a script "
+               "that cannot be read, or a recording that cannot be opened; 3 a rule broken; "
+               "4 a write to the trace or the recording failed.");
 }
 
 // Reads the options; an empty string when they can be used, else what is wrong.
@@ -296,8 +306,8 @@ int main(int argc, char* argv[]) {
     vardolin::Options options;
     const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);
     if (!error.empty()) {
-        std::fprintf(stderr, "vardolin-headless: %s\n\n%s", error.c_str(),
-                     vardolin::Usage().c_str());
+        std::fprintf(stderr, "vardolin-headless: %s\n%s", error.c_str(),
+                     vardolin::TryHelp("vardolin-headless").c_str());
         return 2;
     }
     if (options.help || options.version) {

@@ -163,8 +163,4 @@ std::string ShownBytes(const std::string& bytes) {
     return SafeText(bytes, bytes.size());
 }
 
-std::string VersionText(const char* program) {
-    return std::string(program) + " " + kVersion + "\nLicence: MIT\n";
-}
-
 }  // namespace vardolin

@@ -64,7 +64,4 @@ std::optional<QString> ExactFileName(const std::string& bytes);
 // Bytes for a message: as they are when they are UTF-8, with every other byte shown as \xHH.
 std::string ShownBytes(const std::string& bytes);
 
-// The --version text of a program: its name, the version and the licence.
-std::string VersionText(const char* program);
-
 }  // namespace vardolin

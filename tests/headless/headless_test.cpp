@@ -183,7 +183,9 @@ TEST(Headless, OptionsInEitherFormAndTheirFaults) {
     for (const char* flag : {"-v", "--version"}) {
         const RunResult run = Headless({flag});
         EXPECT_EQ(run.status, 0);
-        EXPECT_TRUE(QRegularExpression("^vardolin-headless \\d+\\.\\d+\\.\\d+\\nLicence: MIT\\n$")
+        EXPECT_TRUE(QRegularExpression(
+                        "^vardolin-headless \\d+\\.\\d+\\.\\d+\\nCopyright \\(c\\) \\d{4} the "
+                        "Vardolin developers\\nLicence: MIT")
                         .match(run.out)
                         .hasMatch())
             << run.out.toStdString();

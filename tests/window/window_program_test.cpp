@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The game program from outside: start-up failures name the missing file, the program finds its
 // own files, and its command line answers help, the version and bad options.
+#include <QFileInfo>
+#include <sstream>
+
+#include "options/help_text.h"
 #include "support/window_fixture.h"
 
 namespace vardolin::window_testing {
@@ -60,14 +64,15 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         int status;
         QString output;
     };
-    const QString version = QString("vardolin ") + kVersion + "\nLicence: MIT\n";
+    const QString version = QString("vardolin ") + kVersion +
+                            "\nCopyright (c) 2026 the Vardolin developers\nLicence: MIT";
     const Case cases[] = {
         {{"--help"}, 0, "Usage: vardolin"},
         {{"-h"}, 0, "Usage: vardolin"},
         {{"--version"}, 0, version},
         {{"-v"}, 0, version},
         {{"-platform", "offscreen", "-geometry", "10x10", "-reverse", "-v"}, 0, version},
-        {{"--frobnicate"}, 2, "vardolin: --frobnicate: no such option\n"},
+        {{"--frobnicate"}, 2, "vardolin: --frobnicate: no such option\nTry 'vardolin --help'.\n"},
         {{"--rate", "5"}, 2, "vardolin: --rate: \"5\" is not a number from 30 to 2000\n"},
         {{"--rate=2001"}, 2, "vardolin: --rate: \"2001\" is not a number from 30 to 2000\n"},
         {{"--seed=-1"}, 2, "vardolin: --seed: \"-1\" is not a number from 0 to 4294967295\n"},
@@ -92,6 +97,89 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         EXPECT_TRUE(c.status == 0 ? out.startsWith(c.output) : out.contains(c.output))
             << out.toStdString();
     }
+}
+
+// Both programs' help: lines of at most 80 characters, every description starting in the one
+// column, the names two spaces before it at least; a bad option answers in one line and a hint.
+TEST(CommandLine, HelpInOneColumnAndOneLineErrors) {
+    for (const char* program : {VARDOLIN_EXE, VARDOLIN_HEADLESS}) {
+        const QString name = QFileInfo(program).fileName();
+        QProcess help;
+        help.start(program, {"--help"});
+        ASSERT_TRUE(help.waitForFinished(10000));
+        EXPECT_EQ(help.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(help.readAllStandardOutput()).split('\n');
+        ASSERT_TRUE(lines.first().startsWith("Usage: " + name + " [OPTION]..."));
+        int options = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            EXPECT_LE(line.size(), 80) << line.toStdString();
+            if (!line.startsWith("  -") && !line.startsWith("      --")) continue;
+            ++options;
+            const QString names = line.left(kHelpColumn).trimmed();
+            if (line.size() > int(kHelpColumn)) {
+                // Names and text on one line: the text starts at the column, two spaces after.
+                EXPECT_TRUE(line.mid(kHelpColumn - 2, 2) == "  " && line[kHelpColumn] != ' ')
+                    << line.toStdString();
+            } else {
+                // Names too long for the column: the text starts on the next line, at the column.
+                ASSERT_LT(i + 1, lines.size());
+                EXPECT_TRUE(lines[i + 1].startsWith(QString(kHelpColumn, ' ')) &&
+                            lines[i + 1][kHelpColumn] != ' ')
+                    << names.toStdString();
+            }
+        }
+        EXPECT_GE(options, 10) << name.toStdString();
+
+        QProcess bad;
+        bad.start(program, {"--frobnicate"});
+        ASSERT_TRUE(bad.waitForFinished(10000));
+        EXPECT_EQ(bad.exitCode(), 2);
+        EXPECT_EQ(QString::fromUtf8(bad.readAllStandardError()),
+                  name + ": --frobnicate: no such option\nTry '" + name + " --help'.\n");
+        EXPECT_TRUE(bad.readAllStandardOutput().isEmpty());
+    }
+}
+
+// Without a display, and with no platform named, the game says so and stops with status 1
+// instead of letting the toolkit abort.
+TEST(CommandLine, NoDisplayIsSaidInALine) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(VARDOLIN_EXE, {});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(game.readAllStandardError()),
+              "vardolin: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY "
+              "is set\n");
+}
+
+// The filling of help text: no line over the width, every word kept, in order.
+TEST(CommandLine, HelpTextIsFilledWithinTheWidth) {
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += "word" + std::to_string(i) + (i % 7 ? " " : "  ");
+    for (const std::size_t indent : {std::size_t(0), kHelpColumn}) {
+        const std::string filled = FillText(words, indent);
+        std::istringstream lines(filled);
+        std::string line, joined;
+        while (std::getline(lines, line)) {
+            EXPECT_LE(line.size(), kHelpWidth);
+            EXPECT_EQ(line.find_first_not_of(' '), indent);
+            joined += (joined.empty() ? "" : " ") + line.substr(indent);
+        }
+        std::istringstream original(words);
+        std::string word, expected;
+        while (original >> word) expected += (expected.empty() ? "" : " ") + word;
+        EXPECT_EQ(joined, expected);
+    }
+    // A long option's names take a line of their own; short ones share it with their text.
+    EXPECT_EQ(OptionLines({{"--a-very-long-option-name N", "text"}, {"-h, --help", "help"}}),
+              "      --a-very-long-option-name N\n" + std::string(kHelpColumn, ' ') +
+                  "text\n  -h, --help" + std::string(kHelpColumn - 12, ' ') + "help\n");
 }
 
 TEST(CommandLine, RepeatOptionsReachTheWindow) {
