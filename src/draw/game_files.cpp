@@ -3,6 +3,10 @@
 // a clear message for every file that cannot be found or used.
 #include "draw/game_files.h"
 
+#include <cstdio>
+
+#include <fcntl.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +98,26 @@ std::optional<BmpPicture> ReadBmpFile(const QString& path, QSize keep, QString* 
     return picture;
 }
 
+namespace {
+
+// The PNG decoder prints its own complaints ("libpng error: ...") straight to standard error,
+// without the program's name; the caller says what is wrong in one line of its own instead. Icons
+// are read at start-up, before any other thread of the game could write there.
+bool ReadQuietly(QImageReader& reader, QImage& image) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool read = reader.read(&image);
+    std::fflush(stderr);
+    if (saved >= 0) dup2(saved, STDERR_FILENO);
+    for (const int fd : {saved, nowhere})
+        if (fd >= 0) close(fd);
+    return read;
+}
+
+}  // namespace
+
 std::optional<QImage> ReadIconFile(const QString& path, QString* error) {
     std::string fault;
     const std::optional<std::string> bytes =
@@ -112,7 +136,7 @@ std::optional<QImage> ReadIconFile(const QString& path, QString* error) {
                         .arg(kMaxIconSide)),
                std::nullopt;
     QImage image;
-    if (!size.isValid() || !reader.read(&image))
+    if (!size.isValid() || !ReadQuietly(reader, image))
         return Fail(error, path, "cannot be read as a PNG picture"), std::nullopt;
     return image;
 }

@@ -15,6 +15,7 @@
 #include "draw/game_files.h"
 #include "options/option_reader.h"
 #include "support/bmp_bytes.h"
+#include "support/window_fixture.h"
 #include "vardolin/install_paths.h"
 
 namespace vardolin {
@@ -259,6 +260,26 @@ TEST(Icons, AreReadOnlyFromPlainFilesOfSaneSize) {
         EXPECT_FALSE(ReadIconFile(path, &error)) << name;
         EXPECT_EQ(error, path + ": " + fault);
     }
+}
+
+// A damaged icon is said in the game's one line: the decoder's own words never reach standard
+// error on their own.
+TEST(Icons, ADamagedIconIsSaidWithoutTheDecodersWords) {
+    QTemporaryDir dir;
+    QFile shipped(QDir(VARDOLIN_DATA_DIR).filePath("vardolin.png"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray bytes = shipped.readAll();
+    bytes.truncate(bytes.size() / 2);  // the header whole, the picture cut off
+    const QString path = dir.filePath("cut.png");
+    QFile cut(path);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly) && cut.write(bytes) == bytes.size());
+    cut.close();
+    window_testing::StderrCapture err;
+    QString error;
+    EXPECT_FALSE(ReadIconFile(path, &error));
+    EXPECT_EQ(error, path + ": cannot be read as a PNG picture");
+    const QString said = err.Take();
+    EXPECT_FALSE(said.contains("libpng")) << said.toStdString();
 }
 
 }  // namespace
