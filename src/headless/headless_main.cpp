@@ -2,8 +2,11 @@
 // vardolin-headless: plays the game without a screen, from a script or by the demo player, with a
 // clock made of passes, so a run depends only on its options and can be traced and checked.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include "game/whole_game.h"
 #include "headless/headless_run.h"
 #include "headless/recording.h"
+#include "headless/run_pictures.h"
 #include "headless/run_signals.h"
 #include "options/help_text.h"
 #include "options/option_reader.h"
@@ -46,6 +50,8 @@ struct Options {
     std::optional<QString> data;
     std::string script;  // the bytes as typed, which the file is opened by
     std::string record;
+    std::string pictures;  // a folder for pictures of the run, empty for none
+    long long pictureEvery = 4;
     bool autoplay = false;
     bool seedGiven = false;
     bool rateGiven = false;
@@ -65,6 +71,10 @@ std::string Usage() {
         {"--script FILE", "input events, one \"PASS EVENT\" per line"},
         {"--autoplay", "the demo player plays"},
         {"--record FILE", "write every event delivered as a script that replays the run"},
+        {"--pictures DIR",
+         "write the window's picture as numbered PNG files into DIR, every few passes and after "
+         "every lock"},
+        {"--picture-every N", "passes between two pictures, 1 to 1000000 (default 4)"},
         {"--games N", "games to play one after another (default 1)"},
         {"--passes N", "stop after N passes"},
         {"--trace", "print every pass, lock and game over as a line of JSON"},
@@ -92,7 +102,8 @@ std::string Usage() {
 // Reads the options; an empty string when they can be used, else what is wrong.
 std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     OptionReader reader;
-    for (const char* name : {"seed", "rate", "games", "passes", "data", "script", "record"})
+    for (const char* name : {"seed", "rate", "games", "passes", "data", "script", "record",
+                             "pictures", "picture-every"})
         reader.AddValue(name);
     for (const char* name : {"autoplay", "trace", "check", "no-draw"}) reader.AddSwitch({name});
     reader.AddSwitch({"h", "help"});
@@ -106,6 +117,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& o) {
     if (const auto n = reader.Number("passes", 1, 1LL << 60)) o.window.passes = *n;
     o.data = reader.ToolkitPath("data");
     o.script = reader.PathBytes("script").value_or("");
+    o.pictures = reader.PathBytes("pictures").value_or("");
+    if (const auto n = reader.Number("picture-every", 1, 1000000)) o.pictureEvery = *n;
     o.record = reader.PathBytes("record").value_or("");
     o.autoplay = reader.Has("autoplay");
     o.window.trace = reader.Has("trace");
@@ -235,10 +248,20 @@ int Run(Options o, const QString& dataDir) {
     GameView& view = o.window.draw ? static_cast<GameView&>(pictures) : blank;
     HeadlessRun run(o.window, std::move(script), stdout,
                     o.window.draw ? &pictures.Pictures() : nullptr);
-    UnattendedControls controls;
+    LabelledControls controls;
     Game game(
         std::move(start), [&run] { return run.Clock(); }, controls, view, o.window.rate);
     run.Attach(game);
+    // Pictures of the run for a video: the window's client area as it would look.
+    std::optional<RunPictures> pictureFiles;
+    if (!o.pictures.empty()) {
+        const QString folder = QFile::decodeName(QByteArray::fromStdString(o.pictures));
+        QDir().mkpath(folder);
+        pictureFiles.emplace(folder, background, pictures.Pictures(), controls);
+        run.PicturesEvery(o.pictureEvery, [&pictureFiles](std::string* fault) {
+            return pictureFiles->Write(fault);
+        });
+    }
     if (std::FILE* file = record.File()) {
         // The recording opens with what a replay needs to start where this run did.
         RecordingHeader opening;
@@ -283,8 +306,11 @@ int Run(Options o, const QString& dataDir) {
     if (unwritten.empty() && std::fflush(stdout) != 0) unwritten = "the trace";
     if (unwritten.empty() && !record.Commit()) unwritten = "the recording";
     if (!unwritten.empty()) {
+        const std::string where = unwritten == "the trace"      ? "standard output"
+                                  : unwritten == "the pictures" ? SafeText(run.PictureFault())
+                                                                : SafeText(o.record);
         std::fprintf(stderr, "vardolin-headless: %s could not be written (%s)\n", unwritten.c_str(),
-                     unwritten == "the trace" ? "standard output" : SafeText(o.record).c_str());
+                     where.c_str());
         return 4;
     }
     if (!run.Breach().empty()) {
@@ -302,7 +328,22 @@ int main(int argc, char* argv[]) {
     vardolin::HoldClosedStandardStreams();
     // From the start, so that no signal can leave a temporary recording behind.
     vardolin::StopOnSignals(&vardolin::stopAsked);
-    QCoreApplication app(argc, argv);
+    // Pictures need the toolkit's fonts, which need a graphical application: one that draws
+    // offscreen, since a run without a screen has none.
+    bool drawsPictures = false;
+    for (int i = 1; i < argc; ++i)
+        drawsPictures = drawsPictures || std::strncmp(argv[i], "--pictures", 10) == 0;
+    if (drawsPictures && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsPictures) {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        // The window's faces where its fonts are missing, as the window asks for them.
+        QFont::insertSubstitution("Tahoma", "Liberation Sans");
+        QFont::insertSubstitution("Courier New", "Liberation Mono");
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     vardolin::Options options;
     const std::string error = vardolin::ParseOptions({argv, argv + argc}, options);
     if (!error.empty()) {

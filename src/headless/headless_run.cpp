@@ -70,11 +70,17 @@ void HeadlessRun::PassStarting(const GameState& g) {
     if (options_.check) before_ = g.Board;
 }
 
+void HeadlessRun::Picture() {
+    if (!writeFault_.empty() || writePicture_(&pictureFault_)) return;
+    writeFault_ = "the pictures";
+}
+
 void HeadlessRun::PassDone(const GameState& g) {
     if (options_.trace) {
         std::fprintf(traceOut_, "%s\n", PassTrace(pass_, g).c_str());
         Wrote(traceOut_, "the trace");
     }
+    if (writePicture_ && pass_ % pictureEvery_ == 0) Picture();
     if (!options_.check) return;
     std::string broken = BrokenInvariant(g);
     if (broken.empty() && g.Landed) broken = BrokenSettling(g, before_);
@@ -86,6 +92,7 @@ void HeadlessRun::LockDone(const GameState& g) {
         std::fprintf(traceOut_, "%s\n", LockTrace(pass_, g).c_str());
         Wrote(traceOut_, "the trace");
     }
+    if (writePicture_) Picture();
     if (options_.check && pictures_) {
         const std::string broken = PictureDisagrees(g);
         if (!broken.empty()) Breached(broken);

@@ -37,6 +37,14 @@ class HeadlessRun : public GameHost, public GameObserver {
     void Attach(Game& game) { game_ = &game; }
     // Writes every input the game takes as a script line, so the run can be replayed.
     void RecordTo(std::FILE* record) { record_ = record; }
+    // Writes a picture every given number of passes and after every lock, through write, which
+    // gives false and the reason when it cannot; the first failure stops the run.
+    void PicturesEvery(long long passes, std::function<bool(std::string*)> write) {
+        pictureEvery_ = passes;
+        writePicture_ = std::move(write);
+    }
+    // What could not be written of the pictures, in words.
+    const std::string& PictureFault() const { return pictureFault_; }
     // Calls back after every count passes, for a display of how far the run has come; it must
     // leave the game alone.
     void EveryPasses(long long count, std::function<void()> call) {
@@ -75,6 +83,7 @@ class HeadlessRun : public GameHost, public GameObserver {
   private:
     void Breached(const std::string& what);
     void Wrote(std::FILE* file, const char* what);
+    void Picture();
     std::string PictureDisagrees(const GameState& g) const;
 
     HeadlessOptions options_;
@@ -93,6 +102,9 @@ class HeadlessRun : public GameHost, public GameObserver {
     BoardGrid before_{};
     std::string breach_;
     std::string writeFault_;
+    long long pictureEvery_ = 0;
+    std::function<bool(std::string*)> writePicture_;
+    std::string pictureFault_;
     bool stalled_ = false;
     const std::atomic<bool>* stopAsked_ = nullptr;  // set by a signal
     bool stopped_ = false;

@@ -52,4 +52,12 @@ TEST(HeadlessRecording, AnotherCatalogueIsRefused) {
         << r.err.toStdString();
 }
 
+TEST(HeadlessPictures, AFailedPictureStopsTheRunLikeATrace) {
+    const RunResult r = Headless({"--autoplay", "--passes", "100", "--pictures", "/dev/full"});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_TRUE(r.err.contains(
+        "the pictures could not be written (/dev/full/000001.png: cannot be written)"))
+        << r.err.toStdString();
+}
+
 }  // namespace

@@ -76,6 +76,28 @@ TEST(WindowReplay, AWatchedGameEndsOnTheSamePictureLabelsAndClock) {
     window.close();
 }
 
+// The pictures of a run without a screen are the window's: the last one, after the game's last
+// pass, holds exactly the playfield the window showed, inside its border, at its place.
+TEST(WindowReplay, PicturesOfARunShowWhatTheWindowShowed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.rec");
+    const Seen played = PlayAndRecord(path, 3000);
+    QProcess headless;
+    headless.start(VARDOLIN_HEADLESS, {"--script", path, "--pictures", dir.filePath("pictures"),
+                                       "--picture-every", "1000"});
+    ASSERT_TRUE(headless.waitForFinished(60000));
+    ASSERT_EQ(headless.exitCode(), 0) << headless.readAllStandardError().toStdString();
+    // One every 1000 passes and one after each lock.
+    const QStringList files = QDir(dir.filePath("pictures")).entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(files.size(), 3 + played.pieces) << files.join(' ').toStdString();
+    const QImage last(QDir(dir.filePath("pictures")).filePath(files.last()));
+    ASSERT_EQ(last.size(), QSize(kClientWidth, kClientHeight));
+    const QImage field = last.copy(kPicture1Box.x + kSurfaceBorder, kPicture1Box.y + kSurfaceBorder,
+                                   played.field.width(), played.field.height());
+    EXPECT_EQ(field.convertToFormat(QImage::Format_RGB32),
+              played.field.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(WindowReplay, PStopsItAndEscapeEndsIt) {
     QTemporaryDir dir;
     const QString path = dir.filePath("game.rec");
