@@ -21,6 +21,7 @@
 #include "demo/demo_game.h"
 #include "draw/game_files.h"
 #include "draw/surface_view.h"
+#include "draw/window_fonts.h"
 #include "files/catalogue_reader.h"
 #include "files/input_file.h"
 #include "files/safe_text.h"
@@ -339,8 +340,7 @@ int main(int argc, char* argv[]) {
     if (drawsPictures) {
         app = std::make_unique<QGuiApplication>(argc, argv);
         // The window's faces where its fonts are missing, as the window asks for them.
-        QFont::insertSubstitution("Tahoma", "Liberation Sans");
-        QFont::insertSubstitution("Courier New", "Liberation Mono");
+        vardolin::SubstituteWindowFonts();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -12,6 +12,7 @@
 
 #include "draw/box_rect.h"
 #include "draw/game_files.h"
+#include "draw/window_fonts.h"
 #include "files/catalogue_reader.h"
 #include "game/labels.h"
 #include "rules/geometry.h"
@@ -34,8 +35,7 @@ MainWindow::MainWindow(WindowOptions options)
       settingsFile_(options.settingsPath),
       keys_(kRepeatDelayPasses, kRepeatEveryPasses, [this](const Input& input) { Send(input); }) {
     // Where the window's fonts are not installed, faces of the same measure stand in.
-    QFont::insertSubstitution("Tahoma", "Liberation Sans");
-    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    SubstituteWindowFonts();
     setWindowTitle(
         QCoreApplication::translate("MainWindow", "Vardolin - by the Vardolin developers"));
     // A fixed frame: no resizing, no minimize or maximize button.
@@ -76,7 +76,7 @@ void MainWindow::CreateControls(QWidget* client) {
     check2_->setGeometry(ToQRect(kCheck2Box));
     for (QPushButton* toggle : {check1_, check2_}) {
         toggle->setCheckable(true);
-        toggle->setFont(tahoma);
+        toggle->setFont(FittingFont(tahoma, toggle->text(), toggle->width() - 6));
         toggle->setStyleSheet(redToggle);
         // A click on a toggle hands the keys straight back to the playfield.
         connect(toggle, &QPushButton::clicked, this, [this] { FocusPlayfield(); });

@@ -3,6 +3,8 @@
 // style that keeps a lone Alt from taking the arrows.
 #include "window/window_look.h"
 
+#include "draw/window_fonts.h"
+
 #include <QLayout>
 #include <QPainter>
 #include <algorithm>
@@ -58,7 +60,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setFont(font);
+    // A face that runs wider than the one the box was made for is made smaller, never clipped.
+    label->setFont(FittingFont(font, text, geometry.width()));
     // Top-aligned, so a label's text stands where the background picture expects it whatever
     // the height of its box.
     label->setAlignment(align | Qt::AlignTop);

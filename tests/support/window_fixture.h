@@ -30,6 +30,7 @@
 #include "app/command_line.h"
 #include "draw/box_rect.h"
 #include "draw/game_files.h"
+#include "draw/window_fonts.h"
 #include "files/trace.h"
 #include "game/game_observer.h"
 #include "game/key_repeat.h"

@@ -211,5 +211,19 @@ TEST(WindowTexts, EveryTextTheWindowWritesIsTranslated) {
     EXPECT_EQ(aboutTitle, "[MainWindow] Vardolin About");
 }
 
+// A face wider than the one a box was made for is made smaller until its text fits; one that
+// fits is left as it is.
+TEST(WindowFonts, ATextIsFittedToItsBoxNeverClipped) {
+    QFont wide("DejaVu Sans");
+    wide.setPixelSize(13);
+    const QString word = "Level";
+    const int room = QFontMetrics(wide).horizontalAdvance(word) - 4;
+    const QFont fitted = FittingFont(wide, word, room);
+    EXPECT_LT(fitted.pixelSize(), 13);
+    EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(word), room);
+    EXPECT_EQ(FittingFont(wide, word, room + 100).pixelSize(), 13);
+    EXPECT_EQ(FittingFont(wide, word, 1).pixelSize(), 7);  // never smaller than can be read
+}
+
 }  // namespace
 }  // namespace vardolin::window_testing
