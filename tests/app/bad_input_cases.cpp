@@ -37,7 +37,6 @@ namespace {
 
 const QString kDataDir = VARDOLIN_DATA_DIR;
 const char* const kPictureFiles[] = {"form.bmp", "pieces.bmp", "GameOver.bmp"};
-constexpr int kTimeoutMs = 10000;
 
 QByteArray Encoded(int width, int height, const char* format) {
     QImage image(width, height, QImage::Format_RGB32);
