@@ -87,6 +87,9 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
         {{"--rate=300", "--seed", "4294967295", "--data=/nowhere", "-platform", "offscreen"},
          1,
          "vardolin: /nowhere/form.bmp: no such file\n"},
+        {{"--replay", "/nowhere.rec", "-platform", "offscreen"},
+         1,
+         "vardolin: /nowhere.rec: no such file\n"},
     };
     for (const Case& c : cases) {
         QProcess game;
@@ -182,12 +185,14 @@ TEST(CommandLine, HelpTextIsFilledWithinTheWidth) {
                   "text\n  -h, --help" + std::string(kHelpColumn - 12, ' ') + "help\n");
 }
 
-TEST(CommandLine, RepeatOptionsReachTheWindow) {
-    const CommandLine line =
-        ParseCommandLine({"vardolin", "--repeat-delay=30", "--repeat-every", "4"});
+TEST(CommandLine, RepeatRecordAndReplayOptionsReachTheWindow) {
+    const CommandLine line = ParseCommandLine({"vardolin", "--repeat-delay=30", "--repeat-every",
+                                               "4", "--record", "game.rec", "--replay=old.rec"});
     ASSERT_EQ(line.error, "");
     EXPECT_EQ(line.window.repeatDelay, 30);
     EXPECT_EQ(line.window.repeatEvery, 4);
+    EXPECT_EQ(line.window.record, QString("game.rec"));
+    EXPECT_EQ(line.replay, std::optional<std::string>("old.rec"));
     const CommandLine plain = ParseCommandLine({"vardolin"});
     EXPECT_FALSE(plain.window.repeatDelay);  // the settings say, or the defaults
     EXPECT_FALSE(plain.window.repeatEvery);
