@@ -9,6 +9,10 @@
 
 namespace vardolin {
 
+void WatchAtItsPace(const Recording& recording, WindowOptions& options) {
+    if (recording.header) options.passRate = recording.header->rate;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     OptionReader reader;
     reader.AddValue("rate");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/script.h"
 #include "window/main_window.h"
 
 namespace vardolin {
@@ -24,6 +25,9 @@ struct CommandLine {
 
 // Reads the arguments as the program was given them (its name first). The toolkit's options
 // (-platform, -display, -geometry and so on) are accepted and left for QApplication.
+// A recording is watched at the pace it was played at: its header's rate stands in for --rate.
+void WatchAtItsPace(const Recording& recording, WindowOptions& options);
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string Usage();

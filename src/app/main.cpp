@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "vardolin: %s\n", fault.c_str());
             return 1;
         }
-        if (replay->header) options.passRate = replay->header->rate;
+        vardolin::WatchAtItsPace(*replay, options);
     }
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         options.zoomInEffect = vardolin::StoredZoom(options.settingsPath);

@@ -133,6 +133,12 @@ inline bool Drive(MainWindow& window, TestClock& clock, const std::function<bool
     return false;
 }
 
+// A real key event on the playfield, as the toolkit delivers a player's key.
+inline void SendKey(MainWindow& window, int qtKey, bool press) {
+    QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.Picture1(), &event);
+}
+
 // True when a picture box shows the given picture inside its border.
 inline bool Shows(QWidget* box, const QImage& picture) {
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);

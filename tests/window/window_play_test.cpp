@@ -248,10 +248,7 @@ TEST(WindowRecord, AGameRecordedInTheWindowReplaysHeadless) {
     PassSteps steps;
     window.TheGame().Watch(&steps);
     window.show();
-    const auto key = [&](int qtKey, bool press) {
-        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.Picture1(), &event);
-    };
+    const auto key = [&window](int qtKey, bool press) { SendKey(window, qtKey, press); };
     QMenu* menu = window.menuBar()->actions().front()->menu();
     steps.Add(30, [&] { key(Qt::Key_Right, true); });
     steps.Add(200, [&] { key(Qt::Key_Right, false); });

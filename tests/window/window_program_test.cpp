@@ -193,6 +193,14 @@ TEST(CommandLine, RepeatRecordAndReplayOptionsReachTheWindow) {
     EXPECT_EQ(line.window.repeatEvery, 4);
     EXPECT_EQ(line.window.record, QString("game.rec"));
     EXPECT_EQ(line.replay, std::optional<std::string>("old.rec"));
+    // A recording is watched at its own pace, whatever the command line said.
+    Recording recording;
+    recording.header = RecordingHeader{1u, 300, std::nullopt, std::nullopt, "0123456789abcdef", {}};
+    WindowOptions options = line.window;
+    WatchAtItsPace(recording, options);
+    EXPECT_EQ(options.passRate, 300);
+    WatchAtItsPace(Recording{}, options);  // a script without a header says nothing of its pace
+    EXPECT_EQ(options.passRate, 300);
     const CommandLine plain = ParseCommandLine({"vardolin"});
     EXPECT_FALSE(plain.window.repeatDelay);  // the settings say, or the defaults
     EXPECT_FALSE(plain.window.repeatEvery);

@@ -28,10 +28,7 @@ Seen PlayAndRecord(const QString& path, int passes) {
     PassSteps steps;
     window.TheGame().Watch(&steps);
     window.show();
-    const auto key = [&](int qtKey, bool press) {
-        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.Picture1(), &event);
-    };
+    const auto key = [&window](int qtKey, bool press) { SendKey(window, qtKey, press); };
     for (int at = 100; at < passes; at += 400) {
         steps.Add(at, [&, at] { key(at % 800 ? Qt::Key_Left : Qt::Key_Right, true); });
         steps.Add(at + 150, [&, at] { key(at % 800 ? Qt::Key_Left : Qt::Key_Right, false); });
